@@ -1,0 +1,16 @@
+#pragma once
+
+#include "battle_scene/enemies/EffectIconBoard.h"
+
+namespace emberlyn {
+
+/// The icons of the player's buffers, down the right edge of the screen.
+class BufferToPlayerBoard final : public EffectIconBoard {
+public:
+    static Ref<BufferToPlayerBoard> create();
+
+private:
+    void addRows(const GameData& data, bool animateLast) override;
+};
+
+}  // namespace emberlyn

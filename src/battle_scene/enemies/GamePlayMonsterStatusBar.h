@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/Attribute.h"
+#include "engine/Node.h"
+
+namespace emberlyn {
+
+class ProgressTimer;
+class Sprite;
+
+/// The HP bar under one enemy, in the colour of its attribute. It is unseen until `fadeIn`, and
+/// starts the death of the enemy, its parent, on running empty.
+class GamePlayMonsterStatusBar final : public Node {
+public:
+    static Ref<GamePlayMonsterStatusBar> create(int maxHP, int currentHP, float width,
+                                                Attribute attribute);
+    bool init(int maxHP, int currentHP, float width, Attribute attribute);
+
+    /// The bar only follows on `updateHPBarShouldAnimate`.
+    void setCurrentHP(int hp) { currentHP_ = hp; }
+    void updateHPBarShouldAnimate(bool animate);
+    void fadeIn(float delay, float duration);
+    void fadeOut(float duration);
+    float getBarWidth() const { return width_; }
+    void reAdjustWidth(float width);
+    void refreshWithAttribute(Attribute attribute);
+
+    Sprite* getAttributeTile() const;
+    Sprite* getBackLayer() const;
+    ProgressTimer* getHPProgress() const;
+    Sprite* getFakeHPSprite() const;
+    Sprite* getEndSprite() const;
+
+private:
+    void setup();
+    float currentPercentage() const;
+    void showProgress();
+    void onMonsterHPToZero();
+
+    int maxHP_ = 1;
+    int shownHP_ = 0;
+    int currentHP_ = 0;
+    float width_ = 0;
+    Attribute attribute_{};
+};
+
+}  // namespace emberlyn

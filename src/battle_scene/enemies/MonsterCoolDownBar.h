@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Node.h"
+
+namespace emberlyn {
+
+class SpriteBatchNode;
+
+/// The turns until an enemy attacks. The digits blink faster the closer the attack is.
+class MonsterCoolDownBar final : public Node {
+public:
+    static Ref<MonsterCoolDownBar> create(int turns);
+    bool init(int turns);
+
+    int getCoolDownToAttack() const { return turns_; }
+    void setCoolDownToAttack(int turns);
+    void fadeIn(float delay, float duration);
+    void fadeOut(float duration);
+
+    SpriteBatchNode* getNumSpriteBatchNode() const;
+
+private:
+    int turns_ = 0;
+};
+
+}  // namespace emberlyn
