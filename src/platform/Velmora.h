@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace emberlyn {
+
+/// The device as the game sees it. A text that the platform side does not supply is "".
+class Velmora final {
+public:
+    static std::string getDeviceID();
+    static std::string getTimeZoneID();
+    /// The version as the screens show it.
+    static std::string getAppVersion();
+    /// The version as it is sent to the server and compared with the server's.
+    static std::string getAppVersionNumOnly();
+    static std::string getCountry();
+    static std::string getDeviceLanguage();
+    static std::string getCurrentDevice();
+    /// The device's own wall clock, as in "2014-11-07 03:00:00".
+    static std::string getLocalTime();
+
+    static void openURLWithAddressStr(const std::string& url);
+    /// False when the social network's app could not show it; callers then open the web page.
+    static bool openFacebookPage(const std::string& address);
+    static void deviceKeepScreenOn(bool keepOn);
+    static bool stringContainsPunc(const std::string& text);
+    static bool stringContainsEmoji(const std::string& text);
+    /// Schedules the notification for full stamina; 0 when none is needed.
+    static void setLocalPushWithFullSPRequiredSecond(int seconds);
+
+    /// The store answers both later, through the purchase entry points.
+    static void startPurchasingProgressWithProductID(const std::string& productId);
+    static void getProductInfoWithProductIDs(const std::vector<std::string>& productIds);
+
+    /// Does nothing until a login has set the player id.
+    static void androidRegisterServerPush();
+    /// Nothing is backed up on this platform, so excluding a path always succeeds.
+    static bool IOSaddSkipBackupAttributeToItemAtURL(const std::string&) { return true; }
+};
+
+}  // namespace emberlyn
