@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Value.h"
+
+namespace emberlyn {
+
+/// The two tables that describe teammates' skills, activeskill.plist and leaderskill.plist, each a
+/// dictionary of skills by code. They are read once, on first use.
+class TeammateSkillData final {
+public:
+    static TeammateSkillData& sharedInstance();
+
+    // Each gives the skill's dictionary, or null when the table lacks the code.
+    const Value* getActiveSkillDataWithSkillID(const std::string& code) const;
+    const Value* getLeaderSkillDataWithSkillID(const std::string& code) const;
+
+    // A skill's texts in the game's language; empty for no skill, or one without that text.
+    static std::string nameOf(const Value* skill);
+    static std::string descriptionOf(const Value* skill);
+
+private:
+    TeammateSkillData();
+
+    Value activeSkills_;
+    Value leaderSkills_;
+};
+
+}  // namespace emberlyn
