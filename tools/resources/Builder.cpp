@@ -7,7 +7,9 @@
 #include <functional>
 #include <thread>
 
+#include "resources/Package.h"
 #include "resources/Pictures.h"
+#include "resources/Synthesiser.h"
 #include "resources/TemplateLibrary.h"
 #include "resources/Texts.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 constexpr const char* kLedgerName = ".ledger.tsv";
 constexpr const char* kMonsterFolder = "server/monsters/";
+constexpr size_t kPackageCount = 3;
 
 /// How one output is made: a cheap step gathers everything that it depends on, and the costly
 /// step runs only when that differs from last time.
@@ -107,6 +110,33 @@ Job pictureJob(TemplateLibrary& library, const Picture& picture, const std::stri
             }};
 }
 
+Job soundJob(const SoundRecipe& recipe) {
+    return {recipe.name + ".wav", recipe.place,
+            [recipe] { return recipe.text + std::to_string(kSynthesiserVersion); },
+            [recipe](const std::string&) { return synthesise(parseScore(recipe.text)); }};
+}
+
+/// Shares out the monsters' finished pictures among the packages, in the order of their table.
+std::vector<Job> packageJobs(const std::vector<Picture>& monsters, const fs::path& output) {
+    std::vector<Job> jobs;
+    for (size_t package = 0; package < kPackageCount && !monsters.empty(); ++package) {
+        std::vector<fs::path> files;
+        for (size_t i = 0; i < monsters.size(); ++i) {
+            if (i * kPackageCount / monsters.size() != package) continue;
+            files.push_back(output / kMonsterFolder / monsters[i].name);
+        }
+        const std::string name = "monsters_" + std::to_string(package + 1) + ".zip";
+        const auto gather = [files] {
+            std::string all;
+            for (const fs::path& file : files) all += file.filename().string() + readSource(file);
+            return all;
+        };
+        jobs.push_back({"server/packages/" + name, "monsters.tsv", gather,
+                        [=](const std::string&) { return zipPackage(files, output / name); }});
+    }
+    return jobs;
+}
+
 std::vector<Picture> matchingPictures(const fs::path& sources,
                                       const std::vector<std::string>& patterns) {
     Report report;
@@ -134,8 +164,13 @@ Report buildResources(const fs::path& sources, const fs::path& output) {
     for (const Picture& picture : readPictureTable(sources / "pictures/pictures.tsv", report)) {
         jobs.push_back(pictureJob(library, picture, ""));
     }
-    for (const Picture& picture : readPictureTable(sources / "pictures/monsters.tsv", report)) {
+    const std::vector<Picture> monsters =
+        readPictureTable(sources / "pictures/monsters.tsv", report);
+    for (const Picture& picture : monsters) {
         jobs.push_back(pictureJob(library, picture, kMonsterFolder));
+    }
+    for (const SoundRecipe& recipe : readSoundRecipes(sources / "sounds", report)) {
+        jobs.push_back(soundJob(recipe));
     }
     for (const auto& file : mergeTexts(sources / "texts", report)) {
         jobs.push_back({file.first, "texts", [file] { return file.second; }});
@@ -149,6 +184,7 @@ Report buildResources(const fs::path& sources, const fs::path& output) {
 
     Workshop workshop(output, report);
     workshop.run(std::move(jobs));
+    workshop.run(packageJobs(monsters, output));
     workshop.finish();
     return report;
 }
