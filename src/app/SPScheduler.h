@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/NotificationCenter.h"
+#include "engine/Timer.h"
 
 namespace emberlyn {
 
@@ -22,15 +21,14 @@ public:
     int currentSp() const { return currentSp_; }
     /// How much of the current period had run at the last evaluation.
     int elapsedSeconds() const { return elapsedSeconds_; }
-    bool isTicking() const { return ticking_; }
+    bool isTicking() const { return tick_.isRunning(); }
 
 private:
     SPScheduler();
-    void stopTick();
 
     int currentSp_ = 0;
     int elapsedSeconds_ = 0;
-    bool ticking_ = false;
+    Timer tick_;
     Subscription resumeSubscription_;
 };
 

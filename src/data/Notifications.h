@@ -16,11 +16,4 @@ inline constexpr char kBackPopupDisappeared[] = "NOTIFICATION_ANDROID_BACK_DID_P
 inline constexpr char kPurchaseProductList[] = "NOTIFICATION_IN_APP_PURCHASE_DID_GET_PRODUCT_LIST";
 inline constexpr char kPurchaseFailed[] = "NOTIFICATION_IN_APP_PURCHASE_DID_FAIL";
 
-inline constexpr char kHpPercentageChanged[] = "NOTIFICATION_GAMEPLAY_HP_PERCENTAGE_DID_CHANGE";
-inline constexpr char kReadyToAddHp[] = "NOTIFICATION_READY_TO_ADD_HP";
-inline constexpr char kMarkComboFinished[] = "NOTIFICATION_MARK_COMBO_FINISHED";
-inline constexpr char kPerRoundAttackFinished[] = "NOTIFICATION_PER_ROUND_ATTACK_FINISHED";
-inline constexpr char kOneMonsterAttackFinished[] = "NOTIFICATION_ONE_MONSTER_ATTACK_FINISHED";
-inline constexpr char kHintChanged[] = "NOTIFICATION_GAMEPLAY_HINT_ON_DID_CHANGE";
-
 }  // namespace emberlyn::notification

@@ -130,6 +130,8 @@ public:
     bool tutorialJustFinished = false;
 
 private:
+    void setLocks(const std::vector<int>& playerMonsterIds, bool locked);
+
     /// From player monster id to place in `monsters`.
     std::unordered_map<int, std::size_t> monsterIndex_;
 };

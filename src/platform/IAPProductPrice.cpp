@@ -1,0 +1,10 @@
+#include "platform/IAPProductPrice.h"
+
+namespace emberlyn {
+
+IAPProductPrice& IAPProductPrice::sharedInstance() {
+    static IAPProductPrice instance;
+    return instance;
+}
+
+}  // namespace emberlyn
