@@ -58,10 +58,18 @@ private:
     Operand choice() {
         Operand condition = either();
         if (!take("?")) return condition;
-        Operand yes = choice();
+        Operand yes = branch(truthOf(condition));
         expect(":");
-        Operand no = choice();
+        Operand no = branch(!truthOf(condition));
         return truthOf(condition) ? yes : no;
+    }
+
+    /// The branch not taken is read, but its names and functions are left alone.
+    Operand branch(bool taken) {
+        skipping_ += !taken;
+        Operand value = choice();
+        skipping_ -= !taken;
+        return value;
     }
 
     Operand either() {
@@ -130,7 +138,9 @@ private:
         if (take("#")) return "#" + std::string(word());
         const std::string_view name = word();
         if (std::isdigit(name[0]) || name[0] == '.') return numberOf(std::string(name));
-        return take("(") ? callFunction(name, arguments(), state_) : scope_.lookUp(name);
+        if (!take("(")) return skipping_ ? Operand(0.0) : scope_.lookUp(name);
+        const std::vector<Operand> args = arguments();
+        return skipping_ ? Operand(0.0) : callFunction(name, args, state_);
     }
 
     std::string_view word() {
@@ -157,6 +167,7 @@ private:
     std::string_view rest_;
     const Scope& scope_;
     PictureState& state_;
+    int skipping_ = 0;
 };
 
 }  // namespace

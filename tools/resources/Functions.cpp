@@ -80,6 +80,17 @@ Operand gradient(const Call& call, std::string_view tag, std::string_view attrib
     return define(call, fmt::format("{0} {1}>{2}</{0}>", tag, attributes, stops));
 }
 
+Operand ball(const Call& call) {
+    return gradient(call, "radialGradient", R"(cx=".38" cy=".28" r=".8")");
+}
+
+Operand shade(const Call& call) {
+    const std::string colour = call.text(0);
+    const std::vector<Operand> stops{mix(colour, "#fffdf0", 0.35), colour,
+                                     mix(colour, "#301040", 0.28)};
+    return ball({stops, call.state});
+}
+
 Operand filter(const Call& call, const std::string& steps) {
     return define(call, R"(filter x="-50%" y="-50%" width="200%" height="200%" )"
                         R"(color-interpolation-filters="sRGB">)" +
@@ -175,7 +186,8 @@ const std::map<std::string_view, Function> kFunctions = {
     {"hgrad", {2, [](C c) { return gradient(c, "linearGradient", ""); }}},
     {"dgrad", {2, [](C c) { return gradient(c, "linearGradient", R"(y2="1")"); }}},
     {"radial", {2, [](C c) { return gradient(c, "radialGradient", ""); }}},
-    {"ball", {2, [](C c) { return gradient(c, "radialGradient", R"(cx=".38" cy=".28" r=".8")"); }}},
+    {"ball", {2, ball}},
+    {"shade", {1, shade}},
     {"blur", {1, blur}},
     {"shadow", {2, shadow}},
 };
