@@ -133,7 +133,10 @@ std::string renderContactSheet(const std::vector<Picture>& pictures,
     cairo_set_source_rgb(canvas.context(), 0.3, 0.33, 0.38);
     cairo_paint(canvas.context());
     for (size_t i = 0; i < pictures.size(); ++i) {
+        cairo_rectangle(canvas.context(), areas[i].x, areas[i].y, areas[i].width, areas[i].height);
+        cairo_clip(canvas.context());
         canvas.draw(svgs[i], areas[i]);
+        cairo_reset_clip(canvas.context());
         cairo_set_source_rgb(canvas.context(), 1, 1, 1);
         cairo_move_to(canvas.context(), areas[i].x, areas[i].y + areas[i].height + kCaption - 4);
         cairo_show_text(canvas.context(), pictures[i].name.c_str());
