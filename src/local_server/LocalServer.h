@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "local_server/Wallet.h"
+
 namespace emberlyn::local_server {
 
 /// How a server is started.
 struct Options {
-    /// The folder of the game's packaged resources; the content is in its "server" folder.
+    /// The packaged resources, with the content in "server". Empty means those beside the program.
     std::filesystem::path resourceDir;
     /// Where the database is kept. When empty, it lives in memory and ends with the server.
     std::filesystem::path dataDir;
@@ -24,8 +26,8 @@ struct Options {
     std::string apiPassword;
     /// Fixes the luck of summons, drops and mixing. Game codes and salts stay unpredictable.
     std::optional<std::uint32_t> seed;
-    /// Hashes new passwords cheaply. For tests only.
-    bool quickPasswordHashing = false;
+    /// Hashes new passwords cheaply, and keeps the text of requests for `lastRequest`.
+    bool forTests = false;
 };
 
 /// What an account made by `LocalServer::createAccount` starts as.
@@ -43,14 +45,6 @@ struct Account {
     int playerId = 0;
     int gameId = 0;
     std::string gameCode;
-};
-
-struct Wallet {
-    int gems = 0;
-    int gold = 0;
-    int friendPoints = 0;
-
-    bool operator==(const Wallet&) const = default;
 };
 
 /// The server's view of an account, to compare the client's with.
@@ -81,15 +75,18 @@ enum class Breakage {
 /// Its time is the engine's `Clock`. Everything after `port` is there for tests; those functions
 /// throw `std::runtime_error` when given a player or a monster kind that does not exist.
 class LocalServer final {
+    struct Parts;
+
 public:
     /// Null, with the reason in the log, when the content, the database or the port fails.
     static std::unique_ptr<LocalServer> start(const Options& options);
+    /// Only `start` can make the parts.
+    explicit LocalServer(std::unique_ptr<Parts> parts);
     ~LocalServer();
 
-    /// Scheme, host and port without a closing slash, as in "http://127.0.0.1:40123".
-    std::string baseUrl() const;
-    /// The address that requests are posted to.
+    /// As in "http://127.0.0.1:40123": the value for the client's `serverEndpoint`.
     std::string endpoint() const;
+    std::string requestUrl() const;
     std::string helpUrl() const;
     int port() const;
 
@@ -143,10 +140,6 @@ public:
     void clearFriendsAndMessages(int playerId);
 
 private:
-    struct Parts;
-
-    explicit LocalServer(std::unique_ptr<Parts> parts);
-
     std::unique_ptr<Parts> parts_;
 };
 
