@@ -29,7 +29,8 @@ Names entriesOf(const fs::path& zipFile) {
     unzFile zip = unzOpen(zipFile.c_str());
     for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
         char name[256] = {};
-        unzGetCurrentFileInfo(zip, nullptr, name, sizeof name - 1, nullptr, 0, nullptr, 0);
+        unz_file_info info{};
+        unzGetCurrentFileInfo(zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0);
         names.insert(name);
     }
     unzClose(zip);
