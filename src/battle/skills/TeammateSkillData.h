@@ -23,8 +23,8 @@ public:
 private:
     TeammateSkillData();
 
-    Value activeSkills_;
-    Value leaderSkills_;
+    Dictionary activeSkills_;
+    Dictionary leaderSkills_;
 };
 
 }  // namespace emberlyn

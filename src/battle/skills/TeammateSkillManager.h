@@ -10,12 +10,12 @@
 
 namespace emberlyn {
 
-class Game;
 class Monster;
 class Teammate;
 class TeammateActiveSkill;
 class TeammateLeaderAttributeSkill;
 class TeammateLeaderSkill;
+class Value;
 struct PlayerAttack;
 
 /// Builds a teammate's skill from its table entry on first use, keeps it as a child, and answers
@@ -55,12 +55,12 @@ public:
     bool areLeaderSkillAllSpecificAttributesInPlayerAttacksWithRange(
         const std::vector<PlayerAttack>& attacks, std::size_t count) const;
 
-    /// Whether the skill `code`, by default the teammate's own, would do nothing if used now.
-    static bool shouldDimActiveDialogButton(const Teammate& teammate, const Game& game,
-                                            const std::string& code = "");
+    /// Whether the active skill would do nothing if it were used now.
+    bool shouldDimActiveDialogButton() const;
 
 private:
     TeammateLeaderAttributeSkill* attributeSkill() const;
+    const Value* activeSkillData() const;
 
     Teammate* owner_ = nullptr;
 };

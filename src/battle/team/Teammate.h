@@ -9,7 +9,6 @@
 namespace emberlyn {
 
 class Game;
-class GamePlayTeammatesBar;
 class TeammateLightEffectNode;
 class TeammateMenuItemSprite;
 class TeammateSkillAttributeBar;
@@ -40,6 +39,8 @@ public:
     static constexpr int kLeaderSlot = 0;
     static constexpr int kHelperSlot = 5;
     static constexpr float kPortraitScale = 0.78f;
+    /// The type of the tutorial battle that teaches active skills.
+    static constexpr int kSkillLessonType = 5;
 
     static Ref<Teammate> create(const TeammateProfile& profile);
     bool init(const TeammateProfile& profile);
@@ -83,8 +84,9 @@ public:
     Node* getReadyFlash() const;
     TeammateSkillAttributeBar* getSkillAttributeBar() const;
 
-    // Both are null until the teammate stands in a battle.
-    GamePlayTeammatesBar* getTeammatesBar() const;
+    /// Whether this is the leader while the skill lesson runs.
+    bool isInSkillLesson() const;
+    /// Null until the teammate stands in a battle.
     Game* getGame() const;
 
     std::string teammateID;

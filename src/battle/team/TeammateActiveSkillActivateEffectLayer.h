@@ -14,8 +14,6 @@ class TeammateActiveSkill;
 class TeammateActiveSkillActivateEffectLayer final : public Layer {
 public:
     static Ref<TeammateActiveSkillActivateEffectLayer> create();
-    TeammateActiveSkillActivateEffectLayer();
-    ~TeammateActiveSkillActivateEffectLayer() override;
 
     void runEffect(Teammate* teammate, TeammateActiveSkill* skill);
 
@@ -27,7 +25,7 @@ private:
     void addSkipButton();
     /// Returns the size of the picture before scaling.
     Size addPortraits(const Teammate& teammate);
-    void addLight(Size portrait);
+    void startLight(Size portrait);
     void closeEffectAction();
     void onEffectDismissed();
 

@@ -13,13 +13,12 @@ public:
     static Ref<ActiveSkillAlert> create(Teammate* teammate);
     bool init(Teammate* teammate);
 
-    void popOut() override;
-
 private:
-    void onPressed() override;
+    void onPressed(bool mainButton) override;
     void onButtonPressFinished() override;
 
     Teammate* teammate_ = nullptr;
+    bool closingEndsLesson_ = false;
 };
 
 }  // namespace emberlyn

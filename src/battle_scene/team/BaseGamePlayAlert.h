@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/Node.h"
 
 namespace emberlyn {
 
-class Label;
 class Menu;
 class MenuItemSprite;
 class Sprite;
@@ -19,31 +16,27 @@ class WidgetLayer;
 class BaseGamePlayAlert : public Node {
 public:
     /// Locks the heads-up display, then places the box and fades it in.
-    virtual void popOut();
+    void popOut();
 
 protected:
     bool init(const std::string& boxPicture, const std::string& buttonTitle);
     void addCloseButton();
     /// Adds a centred yellow line to the box, `belowTop` points under its upper edge.
     void addHeading(const std::string& text, float fontSize, Size area, float belowTop);
-    /// Adds running text to the box, inside its margins, for the caller to place.
-    Label* addBodyText(const std::string& text, float fontSize, float height);
+    /// Adds running text to the box, inside its margins.
+    void addBodyText(const std::string& text, float fontSize, float height, float centreY);
 
     WidgetLayer& widgetLayer() const;
     Sprite& box() const { return *box_; }
     MenuItemSprite& button() const { return *button_; }
 
-    /// Called at the press itself, of either button.
-    virtual void onPressed() {}
+    /// Called at the press itself, of the main button or of the close button.
+    virtual void onPressed(bool /*mainButton*/) {}
     /// Called when the box has faded after a press of its main button.
     virtual void onButtonPressFinished() = 0;
 
 private:
-    void onButtonPressed();
-    void dismiss();
-    void fadeOutAlert(std::function<void()> then);
-    /// Everything that is drawn: opacity does not pass from a node to its children.
-    std::vector<Node*> visibleParts() const;
+    void fadeOutAlert(bool mainButton);
 
     Sprite* box_ = nullptr;
     Menu* menu_ = nullptr;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "data/Attribute.h"
 #include "engine/Layer.h"
 
 namespace emberlyn {
 
-class Game;
 class GameData;
 class Teammate;
 
@@ -17,14 +18,14 @@ public:
     bool init(GameData* data);
 
     GameData* getGameData() const { return data_; }
-    /// Null until the bar stands in a battle.
-    Game* getGame() const;
 
     // Each is null when there is no such teammate.
     Teammate* getLeader() const;
     /// The helper, if it is a friend: only then does its leader skill count.
     Teammate* getFriendLeader() const;
     Teammate* getTeammateByTag(int tag) const;
+    /// The leader and then the friend leader, as far as they are present.
+    std::vector<Teammate*> getLeaders() const;
 
     float getTeammateHeight() const;
     bool teammatesHaveAttribute(Attribute attribute) const;

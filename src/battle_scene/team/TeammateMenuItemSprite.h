@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 
 namespace emberlyn {
 
@@ -14,7 +14,7 @@ class WidgetLayer;
 /// portrait waits a moment first, so that a tap to use the skill does not flash the box.
 class TeammateMenuItemSprite final : public MenuItemSprite {
 public:
-    static Ref<TeammateMenuItemSprite> create(Ref<Sprite> icon, std::function<void()> onTap);
+    static Ref<TeammateMenuItemSprite> create(const Ref<Sprite>& icon, std::function<void()> onTap);
 
     void selected() override;
     void unselected() override;
@@ -23,8 +23,6 @@ private:
     Teammate& teammate() const;
     WidgetLayer* widgetLayer() const;
     void showTeammateInfoDialog();
-
-    float heldSeconds_ = 0;
 };
 
 }  // namespace emberlyn

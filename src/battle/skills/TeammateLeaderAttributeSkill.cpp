@@ -1,0 +1,140 @@
+#include "battle/skills/TeammateLeaderAttributeSkill.h"
+
+#include <algorithm>
+
+#include "battle/BattleNotifications.h"
+#include "battle/Game.h"
+#include "battle/GameData.h"
+#include "battle/board/Grid33.h"
+#include "battle/team/Teammate.h"
+#include "battle_scene/team/GamePlayTeammatesBar.h"
+
+namespace emberlyn {
+namespace {
+
+using namespace battle_notification;
+using enum LeaderSkillSubType;
+
+float* leaderFactor(Teammate& teammate, Ability ability) {
+    switch (ability) {
+        case Ability::HP: return &teammate.leaderSkillBufferHPFactor;
+        case Ability::Attack: return &teammate.leaderSkillBufferAttackFactor;
+        case Ability::Recovery: return &teammate.leaderSkillBufferRecoveryFactor;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TeammateLeaderAttributeSkill::loadSkillParameters() {
+    TeammateLeaderSkill::loadSkillParameters();
+    hpCondition = skillData()["hpcondition"].asInt();
+    attributeTypeQuantity = skillData()["attributetypequantity"].asInt();
+    comboQuantity = skillData()["comboquantity"].asInt();
+    specificAttributes = listAt<Attribute>("specificattributes");
+
+    const bool byBoth = subType() == AttributeAndFaction;
+    if ((byBoth || subType() == AttributeSingle) && affectedTeammateAttributes.empty()) {
+        affectedTeammateAttributes = owner().teammateAttributes;
+    }
+    if ((byBoth || subType() == FactionSingle) && affectedTeammateFactions.empty()) {
+        affectedTeammateFactions = owner().teammateFactions;
+    }
+}
+
+void TeammateLeaderAttributeSkill::executeSkill() {
+    const LeaderSkillSubType type = subType();
+    if (type == AttributeSingle || type == FactionSingle || type == AttributeAndFaction) {
+        setBuffering(true);
+    } else if (type == HPConditionSmallerThan || type == HPConditionEqualBiggerThan) {
+        observe(kHPPercentageDidChange,
+                [this](const Value& payload) { hpPercentageDidChangeNotification(payload); });
+    } else if (isPerTurnBonus(type)) {
+        observe(kMarkComboFinished,
+                [this](const Value& payload) { markComboFinishedNotification(payload); });
+    }
+}
+
+void TeammateLeaderAttributeSkill::hpPercentageDidChangeNotification(const Value& payload) {
+    const Value& percentage = payload[kPercentageKey];
+    if (percentage.isNull()) return;
+    const bool isLow = percentage.asInt() < hpCondition;
+    setBuffering(subType() == HPConditionSmallerThan ? isLow : !isLow);
+}
+
+void TeammateLeaderAttributeSkill::markComboFinishedNotification(const Value& payload) {
+    // The control panel ends the bonus once it has scored the turn.
+    if (isTurnConditionMet(payload)) setBuffering(true);
+}
+
+bool TeammateLeaderAttributeSkill::isTurnConditionMet(const Value& payload) const {
+    const Value& turn = payload[subType() == ComboQuantity ? kComboKey : kAllAttacksKey];
+    if (turn.isNull()) return false;
+    if (subType() == ComboQuantity) return turn.asInt() >= comboQuantity;
+
+    const PlayerAttacks attacks = attacksFromValue(turn);
+    return subType() == SpecificAttributeAttack
+               ? areAllSpecificAttributesInPlayerAttacksWithRange(attacks, attacks.size())
+               : arePlayerAttacksEqualOrMoreThanAttributeTypeQuantityWithRange(attacks,
+                                                                               attacks.size());
+}
+
+bool TeammateLeaderAttributeSkill::areAllSpecificAttributesInPlayerAttacksWithRange(
+    const PlayerAttacks& attacks, std::size_t count) const {
+    const auto attacked = attackedAttributes(attacks, count);
+    return std::ranges::all_of(specificAttributes,
+                               [&](Attribute attribute) { return attacked.contains(attribute); });
+}
+
+bool TeammateLeaderAttributeSkill::arePlayerAttacksEqualOrMoreThanAttributeTypeQuantityWithRange(
+    const PlayerAttacks& attacks, std::size_t count) const {
+    auto attacked = attackedAttributes(attacks, count);
+    attacked.erase(Attribute::Heart);
+    return std::ssize(attacked) >= attributeTypeQuantity;
+}
+
+std::set<Attribute> TeammateLeaderAttributeSkill::attackedAttributes(const PlayerAttacks& attacks,
+                                                                     std::size_t count) const {
+    std::set<Attribute> attributes;
+    for (std::size_t i = 0; i < std::min(count, attacks.size()); ++i) {
+        const Attribute attribute = attacks[i].attribute;
+        if (game().getTeammatesBar()->teammatesHaveAttribute(attribute))
+            attributes.insert(attribute);
+    }
+    return attributes;
+}
+
+void TeammateLeaderAttributeSkill::setBuffering(bool buffering) {
+    // A factor of 0 could never be divided out again.
+    if (buffering == isBuffering_ || affectedFactor == 0) return;
+    isBuffering_ = buffering;
+
+    for (Ability ability : affectedTeammateAbilities) {
+        bool changed = false;
+        for (const auto& teammate : gameData().teammates) {
+            float* factor = leaderFactor(*teammate, ability);
+            if (!factor ||
+                !teammate->matches(affectedTeammateAttributes, affectedTeammateFactions)) {
+                continue;
+            }
+            *factor = buffering ? *factor * affectedFactor : *factor / affectedFactor;
+            changed = true;
+        }
+        if (changed) refreshTeamTotal(ability);
+    }
+}
+
+void TeammateLeaderAttributeSkill::refreshTeamTotal(Ability ability) {
+    GameData& data = gameData();
+    if (ability == Ability::Recovery) {
+        data.totalTeammateBufferRecovery =
+            std::max(0, data.getCombinedBufferRecoveryFromAllTeammates());
+    } else if (ability == Ability::HP) {
+        data.totalBufferHP = data.getCombinedBufferHPFromAllTeammates();
+        const bool fill = isBuffering_ && hpFollowsMaximum;
+        data.setCurrentHP(fill ? data.totalBufferHP : data.getCurrentHP());
+        controlPanel().updateHPBarWithHP(data.getCurrentHP());
+    }
+}
+
+}  // namespace emberlyn
