@@ -86,6 +86,9 @@ public:
     bool isNewAddedByMonster = false;
 
 private:
+    static BufferToPlayer make(BufferToPlayerType type, std::string skillID, int turns,
+                               float factor, Attributes attributes, Factions factions = {});
+
     bool concernsAttribute(Attribute attribute) const;
     std::vector<Teammate*> affectedTeammates(const GameData& data) const;
     void undoEffect(GameData& data) const;

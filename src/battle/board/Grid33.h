@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <functional>
 #include <vector>
 
 #include "battle/board/PlayerAttack.h"
@@ -47,9 +47,6 @@ public:
     /// The height of the panel's top edge.
     float getViewHeight() const;
     float getCurrentHPPercentage() const;
-    /// Empty without such a leader or skill.
-    std::string getLeaderSkillSubType() const;
-    std::string getFriendLeaderSkillSubType() const;
 
     // The player's turn, step by step.
     void playerOrderTeammateAnimationPerAttack(const PlayerAttack& run);
@@ -96,7 +93,6 @@ private:
     void buildBoard(bool restored);
     void buildEffects();
     void buildScoreNodes();
-    void onHPShown(int hp, float percentage);
     void onMonsterBallLanded(int damage, const Monster& monster);
 
     GameData* data_ = nullptr;

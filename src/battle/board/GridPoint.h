@@ -6,6 +6,11 @@
 namespace emberlyn {
 
 constexpr int kGridPointCount = 23;
+constexpr int kOrbKinds = 6;
+
+constexpr bool isOrb(Attribute attribute) {
+    return attribute >= Attribute::Fire && attribute <= Attribute::Heart;
+}
 
 /// One point of the board with the orb that lies on it.
 struct GridPoint {

@@ -1,22 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/board/GridPoint.h"
 #include "battle/board/PlayerAttack.h"
 #include "engine/Layer.h"
+#include "engine/NotificationCenter.h"
 
 namespace emberlyn {
 
 class GameData;
+class Grid33;
+class OrbBoardView;
 
 /// The orb board. It takes the player's drag, keeps it to the joining rules, reports each run as it
-/// is completed and deals new orbs behind the finger.
+/// is completed and deals new orbs behind the finger. It is a child of the control panel.
 class JoinAttributePanelLayer final : public Layer {
 public:
     static Ref<JoinAttributePanelLayer> create(GameData* data, bool restored);
     bool init(GameData* data, bool restored);
 
+    OrbBoardView* getView() const { return view_; }
     /// Null for an id that names no point.
     GridPoint* getGridPointByPointID(int id) const;
     bool gridPointsHaveAttribute(Attribute attribute) const;
@@ -28,6 +33,56 @@ public:
     void transformGridPointsFromAttributeToAttribute(Attribute from, Attribute to);
     void addActivePearlStrengthenToAttributes(const std::vector<Attribute>& attributes,
                                               float percent);
+
+    /// Reports the live path's first run and starts dealing it anew, if it can grow no longer and
+    /// no other run is being dealt.
+    void scheduleFirstJointRegenProgress();
+    /// Ends the path, as when the finger is lifted.
+    void touchEndedAction();
+    /// Forgets the turn's path, with everything that it had set going.
+    void clearTouchPointOrder();
+    void drawExtraComboPath();
+
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+
+private:
+    enum class TouchPhase { Began, Moving, Ended };
+
+    void onTouchesDropped() override;
+
+    bool hasWholeBoard() const;
+    void setAllPointsWithRandomAttribute();
+    void observeTutorialRepaints();
+    void repaint(int pointID, Attribute attribute);
+
+    bool isOnBoard(Point location) const;
+    void touchAction(Point location);
+    void tryJoining(int pointID, Point finger);
+    void addTouchingPointProgress(int pointID);
+    void endTouch();
+    void dropPath();
+    void leavePathToAttack();
+    void runCrossingLesson();
+
+    void startRegeneration(const PlayerAttack& run, float delay);
+    void regenAttributeForFirstJoint(const std::vector<int>& ids);
+    void redealAfterReset(const std::vector<int>& ids);
+
+    Grid33& panel() const;
+    std::vector<GridPoint> livePath() const;
+
+    GameData* data_ = nullptr;
+    OrbBoardView* view_ = nullptr;
+    TouchPhase touchPhase_ = TouchPhase::Began;
+    std::optional<int> finger_;  ///< The one touch that the board is following.
+    bool isRegenerating_ = false;
+    std::vector<Subscription> repaintSubscriptions_;
+    Subscription alertSubscription_;
 };
 
 }  // namespace emberlyn
