@@ -1,0 +1,149 @@
+#include "battle/board/BoardRules.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "battle/CorvaneFormula.h"
+#include "battle/GameData.h"
+#include "battle/board/OrbDealing.h"
+#include "battle/board/TurnRules.h"
+#include "engine/Random.h"
+
+namespace emberlyn {
+namespace {
+
+using enum Attribute;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The points of those ids, with one digit of `orbs` as the attribute of each.
+std::vector<GridPoint> pathOf(const std::vector<int>& ids, std::string_view orbs) {
+    std::vector<GridPoint> path;
+    for (int id : ids) {
+        path.push_back({.pointID = id,
+                        .gridPointAttribute = static_cast<Attribute>(orbs.at(path.size()) - '0'),
+                        .pointPosition = getPresetPoints()[id]});
+    }
+    return path;
+}
+
+std::set<Attribute> orbsDealt(const GameData& data) {
+    Random::seed32(1);
+    std::set<Attribute> dealt;
+    for (int i = 0; i < 300; ++i) {
+        dealt.insert(dealOrb(data));
+        for (Attribute orb : dealExtraComboOrbs(data, 2, 12)) dealt.insert(orb);
+    }
+    return dealt;
+}
+
+TEST(BoardRules, ATouchHitsThePointWhoseSquareHoldsIt) {
+    EXPECT_EQ(pointAt({140, 408}, kStartHitSide), 0);  // On its edge, and in point 5's square too.
+    EXPECT_EQ(pointAt({140, 408}, kStartHitSide, std::vector{0}), 5);
+    EXPECT_EQ(pointAt({345.5, 258}, kDragHitSide), 11);
+    EXPECT_EQ(pointAt({346, 258}, kDragHitSide), std::nullopt);
+}
+
+TEST(BoardRules, AStraightMovePassesOverPointsInOrder) {
+    EXPECT_THAT(pointsBetween(0, 4), ElementsAre(1, 2, 3));
+    EXPECT_THAT(pointsBetween(4, 0), ElementsAre(3, 2, 1));
+    EXPECT_THAT(pointsBetween(18, 0), ElementsAre(9));
+    EXPECT_THAT(pointsBetween(0, 20), ElementsAre(5, 10, 15));
+    EXPECT_THAT(pointsBetween(20, 4), ElementsAre(16, 12, 8));
+    EXPECT_THAT(pointsBetween(0, 7), IsEmpty());
+}
+
+TEST(BoardRules, JoiningKeepsToRunsAndNeverCrosses) {
+    using enum JoinVerdict;
+    const struct {
+        std::vector<int> ids;
+        const char* orbs;
+        size_t joined;
+        JoinVerdict verdict;
+    } cases[] = {
+        {{0, 1}, "11", 1, Joined},
+        {{0, 1}, "12", 1, BreaksRunRule},
+        {{0, 1, 2}, "112", 2, Joined},
+        {{0, 1, 2, 3}, "1121", 3, BreaksRunRule},
+        {{0, 1, 2}, "121", 1, BreaksRunRule},
+        {{0, 1, 2, 3, 4}, "11223", 2, Joined},
+        {{0, 1, 0}, "111", 2, AlreadyInPath},
+        {{1, 5, 0, 1, 2}, "11111", 3, AlreadyInPath},
+        {{0, 1, 6, 5, 2}, "11111", 4, CrossesPath},
+        {{1, 10, 5, 6}, "1111", 3, CrossesPath},  // A vertical segment.
+        {{0, 1, 6, 5, 9}, "11111", 4, Joined},
+    };
+    for (const auto& c : cases) {
+        const auto all = pathOf(c.ids, c.orbs);
+        const std::span<const GridPoint> points = all;
+        EXPECT_EQ(
+            judgeJoin(points.first(c.joined), points.subspan(c.joined), all.back().pointPosition),
+            c.verdict)
+            << testing::PrintToString(c.ids) << c.orbs;
+    }
+}
+
+TEST(BoardRules, APathIsCutIntoRunsWithTheirStrengthening) {
+    auto path = pathOf({0, 1, 2, 3, 4, 8}, "112226");
+    path[2].strengthenFactor = path[4].strengthenFactor = 0.25f;
+    EXPECT_THAT(touchedOrderToPlayerAttacks(path),
+                ElementsAre(PlayerAttack{Fire, 0, 2, 1}, PlayerAttack{Water, 2, 3, 1.5f}));
+    EXPECT_TRUE(endsAlone(path));
+    EXPECT_THAT(touchedOrderToPlayerAttacks({}), IsEmpty());
+}
+
+TEST(BoardRules, NewOrbsFollowTheQuestUnlessABufferDecides) {
+    const std::set<Attribute> all{Fire, Water, Wood, Light, Dark, Heart};
+    const auto data = GameData::create();
+    EXPECT_EQ(orbsDealt(*data), all);
+    data->regenAttributes = {Water, None};
+    EXPECT_EQ(orbsDealt(*data), all);
+    data->regenAttributes = {Fire, Water};
+    EXPECT_THAT(orbsDealt(*data), ElementsAre(Fire, Water));
+
+    auto& buffer =
+        data->addBufferToPlayer(BufferToPlayer::createTileRegenBuffer("", 1, 100, {Dark}));
+    EXPECT_THAT(orbsDealt(*data), ElementsAre(Dark));
+    buffer.factor = 0;
+    EXPECT_THAT(orbsDealt(*data), ElementsAre(Fire, Water));
+}
+
+TEST(BattleArithmetic, RunsCombosAndFactorsRoundExactly) {
+    EXPECT_EQ(attackOfRun({Fire, 0, 2, 1}, 100), 100);
+    EXPECT_EQ(attackOfRun({Fire, 0, 3, 1}, 100), 114);
+    EXPECT_EQ(attackOfRun({Fire, 0, 5, 1}, 100), 145);
+    EXPECT_EQ(attackOfRun({Fire, 0, 3, 1.6f}, 100), 182);
+    EXPECT_EQ(healOfRun({Heart, 0, 3, 1.6f}, 333), 382);
+    EXPECT_EQ(healOfRun({Fire, 0, 3, 1}, 333), 0);
+    EXPECT_EQ(CorvaneFormula::getMultipliedAttackWithComboNum(100, 2), 114);
+    EXPECT_EQ(CorvaneFormula::getMultipliedAttackWithComboNum(382, 3), 496);
+    EXPECT_EQ(boostedAttack(114, 100, 1.5f, 2), 342);
+    EXPECT_EQ(boostedAttack(114, 100, 0.5f, 1), 114);
+}
+
+TEST(BattleArithmetic, AttributesAndDefenceShapeTheDamage) {
+    const auto data = GameData::create();
+    const auto against = [&](Attribute attacker, Attribute defender) {
+        return CorvaneFormula::getMultipliedAttackWithAttributeRelation(1001, attacker, defender,
+                                                                        *data);
+    };
+    for (auto [strong, weak] : {std::pair{Fire, Wood}, {Wood, Water}, {Water, Fire}}) {
+        EXPECT_EQ(against(strong, weak), 2002);
+        EXPECT_EQ(against(weak, strong), 500);
+    }
+    EXPECT_EQ(against(Light, Dark), 2002);
+    EXPECT_EQ(against(Dark, Light), 2002);
+    EXPECT_EQ(against(Light, Fire), 1001);
+    data->addBufferToPlayer(BufferToPlayer::createIgnoreAttributeBuffer("", 1, {Fire}, {}));
+    EXPECT_EQ(against(Fire, Water), 1001);
+    EXPECT_EQ(against(Water, Fire), 2002);
+
+    const int cases[][3] = {{1000, 100, 901}, {100, 100, 1}, {100, 0, 100}, {50, 80, 1}, {0, 5, 1}};
+    for (auto [attack, defense, damage] : cases) {
+        EXPECT_EQ(CorvaneFormula::getMultipliedAttackWithMonsterDefense(attack, defense), damage);
+    }
+}
+
+}  // namespace
+}  // namespace emberlyn
