@@ -77,9 +77,9 @@ TEST(BoardRules, JoiningKeepsToRunsAndNeverCrosses) {
     for (const auto& c : cases) {
         const auto all = pathOf(c.ids, c.orbs);
         const std::span<const GridPoint> points = all;
-        EXPECT_EQ(
-            judgeJoin(points.first(c.joined), points.subspan(c.joined), all.back().pointPosition),
-            c.verdict)
+        EXPECT_EQ(judgeJoin(points.first(c.joined), points.subspan(c.joined),
+                            all.back().pointPosition + Point(3, -2)),
+                  c.verdict)
             << testing::PrintToString(c.ids) << c.orbs;
     }
 }
