@@ -19,3 +19,7 @@ pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 find_path(RAPIDXML_INCLUDE_DIR rapidxml/rapidxml.hpp REQUIRED)
+
+set(font_folders /usr/share/fonts/opentype/noto /usr/share/fonts/noto-cjk)
+find_file(EMBERLYN_FONT_REGULAR NotoSansCJK-Regular.ttc PATHS ${font_folders} REQUIRED)
+find_file(EMBERLYN_FONT_BOLD NotoSansCJK-Bold.ttc PATHS ${font_folders} REQUIRED)

@@ -1,0 +1,107 @@
+#include "engine/MenuItem.h"
+
+namespace emberlyn {
+
+MenuItem::MenuItem() {
+    setAnchorPoint({0.5, 0.5});
+}
+
+bool MenuItem::init(Size size, MenuCallback callback) {
+    setContentSize(size);
+    setCallback(std::move(callback));
+    return true;
+}
+
+void MenuItem::activate() {
+    // A copy, since the callback may replace itself.
+    if (const auto callback = callback_; enabled_ && callback) callback(this);
+}
+
+bool MenuItemSprite::init(const Ref<Node>& normal, MenuCallback callback) {
+    setCallback(std::move(callback));
+    setNormalImage(normal);
+    return true;
+}
+
+void MenuItemSprite::setNormalImage(const Ref<Node>& image) {
+    replaceImage(normal_, image);
+    setContentSize(image ? image->getContentSize() : Size());
+}
+
+void MenuItemSprite::setSelectedImage(const Ref<Node>& image) {
+    replaceImage(held_, image);
+}
+
+void MenuItemSprite::replaceImage(Ref<Node>& slot, const Ref<Node>& image) {
+    removeChild(slot);
+    slot = image;
+    if (image) {
+        image->setAnchorPoint({0, 0});
+        addChild(image);
+    }
+    showCurrentImage();
+}
+
+void MenuItemSprite::showCurrentImage() {
+    if (!held_) return;
+    held_->setVisible(isSelected());
+    if (normal_) normal_->setVisible(!isSelected());
+}
+
+void MenuItemSprite::selected() {
+    MenuItem::selected();
+    showCurrentImage();
+}
+
+void MenuItemSprite::unselected() {
+    MenuItem::unselected();
+    showCurrentImage();
+}
+
+void MenuItemSprite::setColor(Color color) {
+    MenuItem::setColor(color);
+    for (Node* image : {normal_.get(), held_.get()}) {
+        if (image) image->setColor(color);
+    }
+}
+
+void MenuItemSprite::setOpacity(int opacity) {
+    MenuItem::setOpacity(opacity);
+    for (Node* image : {normal_.get(), held_.get()}) {
+        if (image) image->setOpacity(opacity);
+    }
+}
+
+bool MenuItemToggle::init(std::vector<Ref<MenuItem>> states, MenuCallback callback) {
+    states_ = std::move(states);
+    std::erase(states_, nullptr);
+    if (states_.empty()) return false;
+    setCallback(std::move(callback));
+    setSelectedIndex(0);
+    return true;
+}
+
+void MenuItemToggle::setSelectedIndex(int index) {
+    if (index < 0 || index >= std::ssize(states_)) return;
+    removeChild(getSelectedItem(), false);
+    index_ = index;
+    setContentSize(getSelectedItem()->getContentSize());
+    addChild(getSelectedItem())->setPosition(getContentSize().center());
+}
+
+void MenuItemToggle::selected() {
+    MenuItem::selected();
+    getSelectedItem()->selected();
+}
+
+void MenuItemToggle::unselected() {
+    MenuItem::unselected();
+    getSelectedItem()->unselected();
+}
+
+void MenuItemToggle::activate() {
+    if (isEnabled()) setSelectedIndex((index_ + 1) % static_cast<int>(states_.size()));
+    MenuItem::activate();
+}
+
+}  // namespace emberlyn

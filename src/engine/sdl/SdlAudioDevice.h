@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Audio.h"
+
+namespace emberlyn {
+
+/// The system's sound output, for Audio::setDevice; null when there is none. Let go of it before
+/// SDL quits.
+std::shared_ptr<AudioDevice> openSdlAudioDevice();
+
+}  // namespace emberlyn
