@@ -1,6 +1,7 @@
 // BaseLayer's share of every server answer: the retry popup, the gate and the game day.
 
 #include "app/SPScheduler.h"
+#include "battle_scene/GameSaveManager.h"
 #include "data/Localization.h"
 #include "data/Notifications.h"
 #include "data/SettingsKeys.h"
@@ -17,12 +18,6 @@
 #include "ui/RetryConnectionPopup.h"
 
 namespace emberlyn {
-
-// TODO: include "battle_scene/GameSaveManager.h" in place of this declaration.
-class GameSaveManager final {
-public:
-    static void deleteSavedGame();
-};
 
 bool BaseLayer::checkAnswer(APIResponse& answer, const JSONRequestData& request,
                             const std::string& error, const std::string& body, AnswerSteps steps) {

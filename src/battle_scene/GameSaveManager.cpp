@@ -1,0 +1,61 @@
+#include "battle_scene/GameSaveManager.h"
+
+#include "battle/GameData.h"
+#include "battle_scene/save/SavedFile.h"
+#include "battle_scene/save/SavedText.h"
+#include "data/MonsterMasterList.h"
+#include "engine/Files.h"
+#include "engine/PropertyList.h"
+#include "tutorial/GamePlayTutorialManager.h"
+
+namespace emberlyn {
+namespace {
+
+bool isTutorialOn() {
+    return GamePlayTutorialManager::sharedInstance().isTutorialOn;
+}
+
+}  // namespace
+
+std::string GameSaveManager::getGameSavePath() {
+    return kSavedStateFile.path();
+}
+
+std::string GameSaveManager::getGameConstantDataSavePath() {
+    return kSavedConstantFile.path();
+}
+
+bool GameSaveManager::saveGameWithData(const GameData* data) {
+    if (isTutorialOn() || !isResumable(data->gameState)) return false;
+    const bool saved = kSavedStateFile.write(writeStateText(*data)) &&
+                       (Files::exists(kSavedConstantFile.path()) ||
+                        kSavedConstantFile.write(writeConstantText(*data)));
+    if (!saved) deleteSavedGame();
+    return saved;
+}
+
+bool GameSaveManager::saveNewGameWithData(const GameData* data) {
+    deleteSavedGame();
+    return saveGameWithData(data);
+}
+
+Ref<GameData> GameSaveManager::getSavedGameData() {
+    MonsterMasterList::sharedList().updateListInfo();
+    if (isTutorialOn()) return nullptr;
+    const auto state = PropertyList::readDictionary(kSavedStateFile.path());
+    const auto constant = PropertyList::readDictionary(kSavedConstantFile.path());
+    if (!state || !constant) return nullptr;
+    if (!kSavedStateFile.isIntact(*state) || !kSavedConstantFile.isIntact(*constant)) {
+        deleteSavedGame();
+        return nullptr;
+    }
+    return readSavedTexts((*state)[kSavedStateFile.textKey].asString(),
+                          (*constant)[kSavedConstantFile.textKey].asString());
+}
+
+void GameSaveManager::deleteSavedGame() {
+    Files::remove(kSavedStateFile.path());
+    Files::remove(kSavedConstantFile.path());
+}
+
+}  // namespace emberlyn
