@@ -1,0 +1,145 @@
+#include "battle_scene/team/GamePlayTeammatesBar.h"
+
+#include <algorithm>
+
+#include "battle/Game.h"
+#include "battle/GameData.h"
+#include "battle/board/Grid33.h"
+#include "battle/team/Teammate.h"
+#include "battle/team/TeammateSkillAttributeBar.h"
+#include "battle_scene/GamePlayAnimation.h"
+#include "battle_scene/team/TeammateMenuItemSprite.h"
+#include "engine/Actions.h"
+
+namespace emberlyn {
+namespace {
+
+constexpr float kFirstSlotX = 56;
+constexpr float kSlotWidth = 105;
+constexpr float kBottom = 565;
+constexpr float kHeight = 110;
+
+}  // namespace
+
+Ref<GamePlayTeammatesBar> GamePlayTeammatesBar::create(GameData* data) {
+    return createNode<GamePlayTeammatesBar>(data);
+}
+
+bool GamePlayTeammatesBar::init(GameData* data) {
+    data_ = data;
+    showTeammates();
+    return true;
+}
+
+void GamePlayTeammatesBar::showTeammates() {
+    int slot = 0;
+    for (const auto& teammate : data_->teammates) {
+        teammate->setPosition(kFirstSlotX + kSlotWidth * slot,
+                              kBottom + teammate->getTeammateBtn()->getHeight() / 2);
+        addChild(teammate, 0, slot);
+        teammate->isLeader = slot == Teammate::kLeaderSlot;
+        ++slot;
+        if (teammate->isEmpty()) continue;
+
+        if (teammate->isInSkillLesson()) {
+            teammate->initialSkillCoolDown = teammate->currentSkillCoolDown = 0;
+            teammate->setEnable(true);
+        }
+        if (teammate->isActiveSkillActive) {
+            GamePlayAnimation::teammateActiveSkillEnableAnimationWithTeammate(teammate, 0, false);
+        }
+    }
+}
+
+Teammate* GamePlayTeammatesBar::getLeader() const {
+    return firstTeammateWith(&Teammate::isLeader);
+}
+
+Teammate* GamePlayTeammatesBar::getFriendLeader() const {
+    return firstTeammateWith(&Teammate::isFriend);
+}
+
+std::vector<Teammate*> GamePlayTeammatesBar::getLeaders() const {
+    std::vector<Teammate*> leaders{getLeader(), getFriendLeader()};
+    std::erase_if(leaders, [](Teammate* leader) { return !leader || leader->isEmpty(); });
+    return leaders;
+}
+
+Teammate* GamePlayTeammatesBar::getTeammateByTag(int tag) const {
+    return getChildByTag<Teammate>(tag);
+}
+
+float GamePlayTeammatesBar::getTeammateHeight() const {
+    return data_->teammates.empty() ? 0 : kHeight;
+}
+
+bool GamePlayTeammatesBar::teammatesHaveAttribute(Attribute attribute) const {
+    return std::ranges::any_of(
+        data_->teammates, [&](const auto& teammate) { return teammate->haveAttribute(attribute); });
+}
+
+void GamePlayTeammatesBar::executeLeaderSkill(bool restored) {
+    const int savedHP = data_->getCurrentHP();
+    const float savedDragTime = data_->touchCountDownSecond;
+    for (Teammate* leader : getLeaders()) {
+        leader->executeLeaderSkill(!restored);
+        leader->checkShouldAddSkillUI();
+    }
+    if (!restored) return;
+
+    // The saved values already hold both skills' bonuses: the first skill alone caps the HP too
+    // low, and an extension of the drag time would be added twice.
+    data_->touchCountDownSecond = savedDragTime;
+    data_->setCurrentHP(savedHP);
+    // This also tells the bonuses that depend on the HP to come back.
+    Game::of(this)->getControlPanel()->updateHPBarWithHP(data_->getCurrentHP());
+}
+
+void GamePlayTeammatesBar::reduceTeammatesSkillCoolDown() {
+    forEachTeammate(&Teammate::reduceSkillCoolDown);
+}
+
+void GamePlayTeammatesBar::checkTeammatesShouldEnableSkill() {
+    forEachTeammate(&Teammate::checkShouldEnableSkill);
+}
+
+void GamePlayTeammatesBar::refreshAllTeammatesZOrderToZero() {
+    forEachTeammate(&Teammate::refreshZOrderToZero);
+}
+
+void GamePlayTeammatesBar::resetActiveSkillExecuteCountForAllTeammates() {
+    forEachTeammate(&Teammate::resetActiveSkillExecuteCount);
+}
+
+void GamePlayTeammatesBar::highLightLeaderSkillAttributeBarWithAttribute(Attribute attribute,
+                                                                         float delay) {
+    runAction(act::after(delay, [this, attribute] {
+        if (!teammatesHaveAttribute(attribute)) return;
+        for (Teammate* leader : getLeaders()) {
+            if (auto* bar = leader->getSkillAttributeBar()) bar->highLightForAttribute(attribute);
+        }
+    }));
+}
+
+void GamePlayTeammatesBar::unHighLightLeaderSkillAttributeBar() {
+    for (Teammate* leader : getLeaders()) {
+        if (auto* bar = leader->getSkillAttributeBar()) bar->unHighLightForAllAttributes();
+    }
+}
+
+void GamePlayTeammatesBar::playShakeEffect() {
+    GamePlayAnimation::shakeUI(this);
+}
+
+Teammate* GamePlayTeammatesBar::firstTeammateWith(bool Teammate::*flag) const {
+    for (const auto& teammate : data_->teammates) {
+        if (teammate.get()->*flag) return teammate.get();
+    }
+    return nullptr;
+}
+
+void GamePlayTeammatesBar::forEachTeammate(void (Teammate::*operation)()) {
+    for (const auto& teammate : data_->teammates) (teammate.get()->*operation)();
+}
+
+}  // namespace emberlyn
