@@ -1,0 +1,23 @@
+#include "social/LikePopup.h"
+
+#include "data/Localization.h"
+#include "net/actions/AccountActions.h"
+#include "platform/Velmora.h"
+
+namespace emberlyn {
+
+bool LikePopup::init(BasePopupDelegate* popupDelegate) {
+    return initFavour(popupDelegate, {.questionKey = "Do_you_like_Emberlyn", .buttonPicture = "btn_likerate_facebook.png", .buttonKey = "Like", .thanksKey = "Thanks_for_liking_our_Facebook_page"});
+}
+
+std::string LikePopup::favourRequest(const std::string& playerId) const {
+    return UpdatePlayerLiked::getAPI(playerId);
+}
+
+void LikePopup::openPage() const {
+    if (!Velmora::openFacebookPage("fb://" + getStringWithKey("URL_EMBERLYN_FB_APP_FANS_PAGE"))) {
+        Velmora::openURLWithAddressStr("http://" + getStringWithKey("URL_EMBERLYN_FANS_PAGE"));
+    }
+}
+
+}  // namespace emberlyn
