@@ -2,6 +2,10 @@
 
 #include "battle_scene/GamePlayAnimation.h"
 
+#include <fmt/core.h>
+
+#include <climits>
+
 #include "engine/Actions.h"
 #include "engine/Node.h"
 
@@ -19,15 +23,16 @@ Ref<Animation> cached(const std::string& name, const std::function<Ref<Animation
     return cache.find(name);
 }
 
-/// An endless loop over the first `count` cells of a strip.
+/// The first `count` cells of a picture, row by row.
 Ref<Animation> cachedStrip(const std::string& name, const std::string& picture, Size cell,
-                           int count, float frameDelay) {
+                           int count, float frameDelay, int loops = Animation::kForever,
+ int columns = INT_MAX) {
     return cached(name, [&] {
         std::vector<SpriteFrame> frames;
         for (int i = 0; i < count; ++i) {
-            frames.push_back(SpriteFrame::of(picture, {{i * cell.width, 0}, cell}));
+            frames.push_back(SpriteFrame::of(picture, {{i % columns * cell.width, i / columns * cell.height}, cell}));
         }
-        return Animation::create(std::move(frames), frameDelay, Animation::kForever, true);
+        return Animation::create(std::move(frames), frameDelay, loops, true);
     });
 }
 
@@ -61,6 +66,27 @@ Ref<Animation> GamePlayAnimation::preloadMonsterOneHitKillIndicator() {
                        "gamePlay_txt_Danger_tc.png", {64, 30}, 2, 0.1f);
 }
 
+Ref<Animation> GamePlayAnimation::preloadMonsterLightHitEffectAnimation() {
+    return cachedStrip("ANIMATION_NAME_MONSTER_LIGHT_HIT_EFFECT", "gamePlay_hitEffect_light_all.png", {254, 254}, 3, 0.07f, 2);
+}
+
+Ref<Animation> GamePlayAnimation::preloadMonsterFireHitEffectAnimation() {
+    return cachedStrip("ANIMATION_NAME_MONSTER_FIRE_HIT_EFFECT", "gamePlay_hitEffect_fire_all.png", {232, 232}, 12, 0.06f, 1, 6);
+}
+
+Ref<Animation> GamePlayAnimation::preloadCaptureCoinAnimation() {
+    return cached("ANIMATION_NAME_GAMEPLAY_CAPTURE_COIN", [] {
+        SpriteFrameCache& list = SpriteFrameCache::sharedInstance();
+        list.addFramesFromFile("gamePlay_coin_sequence.plist");
+        std::vector<SpriteFrame> frames;
+        for (int i = 1; i <= 22; ++i) {
+            const auto frame = list.find(fmt::format("gamePlay_coin_sequence{:04}.png", i));
+            frames.push_back(frame.value_or(SpriteFrame()));
+        }
+        return Animation::create(std::move(frames), 0.03f, 1, true);
+    });
+}
+
 Ref<Animation> GamePlayAnimation::preloadTutorialFingerAnimation() {
     return cachedStrip("ANIMATION_NAME_TUTORIAL_FINGER", "tutorial_finger_all.png", {100, 111}, 2,
                        0.3f);
@@ -72,11 +98,11 @@ Ref<Action> GamePlayAnimation::notify(Callback callback) {
     });
 }
 
-void GamePlayAnimation::shakeUI(Node* node) {
+void GamePlayAnimation::shakeUI(Node* node, float wait) {
     // A second shake would take a point of the first for the node's place of rest.
     if (node->hasActionWithTag(kShakeTag)) return;
     const Point rest = node->getPosition();
-    std::vector<Ref<Action>> steps;
+    std::vector<Ref<Action>> steps{delay(wait)};
     for (const Point offset : {Point(-10, 3), {10, -3}, {-10, -3}, {10, 3}, {-10, 0}, {10, 0}}) {
         steps.push_back(moveTo(0.06f, rest + offset));
     }

@@ -44,7 +44,7 @@ public:
                                                float runMultiplier, float leaderFactor, bool extra);
     static void dimControlPanel(Node* dimmer, bool dim, float wait);
     static void dimControlPanelWithEffect(Node* flash, Callback onFinished, float wait);
-    static void shakeUI(Node* node);
+    static void shakeUI(Node* node, float wait = 0);
 
     // Energy balls.
     static void powerBallFromPanelToTeammateAnimation(Teammate* teammate, Point start,
@@ -68,14 +68,33 @@ public:
                                                      Callback onFinished);
     static Ref<Action> getSkillIconUsingAnimation();
 
+    // Enemies, in enemies/EnemyAnimations.cpp.
+    static void monsterNormalHitByFireAnimation(MonsterLayer* layer, Monster* monster);
+    static void monsterNormalHitByWaterAnimation(MonsterLayer* layer, Monster* monster);
+    static void monsterNormalHitByWoodAnimation(MonsterLayer* layer, Monster* monster);
+    static void monsterNormalHitByLightAnimation(MonsterLayer* layer, Monster* monster);
+    static void monsterNormalHitByDarkAnimation(MonsterLayer* layer, Monster* monster);
+    /// A magic circle opens, swallows the enemy and sends it to the capture counter. The last of
+    /// the three stages reports to the layer.
+    static void monsterCaptureProgress1Animation(MonsterLayer* layer, Monster* monster);
+    static void playCaptureCoinAnimation(MonsterLayer* layer, Monster* monster);
+    static void activeSkillTurnDelayAnimation(MonsterLayer* layer, Monster* monster);
+
     // Frame animations, made on first use and kept in the animation cache.
     static Ref<Animation> preloadControlPanelJointLineAnimation();
     static Ref<Animation> preloadGridPointStrengthenAnimation();
     static Ref<Animation> widgetPreloadBossRoundNumAnimation();
     static Ref<Animation> preloadMonsterOneHitKillIndicator();
+    static Ref<Animation> preloadMonsterLightHitEffectAnimation();
+    static Ref<Animation> preloadMonsterFireHitEffectAnimation();
+    static Ref<Animation> preloadCaptureCoinAnimation();
     static Ref<Animation> preloadTutorialFingerAnimation();
 
 private:
+    static void monsterCaptureProgress2Animation(MonsterLayer* layer, Sprite* circle,
+                                                 Monster* monster);
+    static void monsterCaptureProgress3Animation(MonsterLayer* layer, Sprite* circle, Sprite* glow,
+                                                 Monster* monster);
     /// Like act::call, but for a callback that may be empty.
     static Ref<Action> notify(Callback callback);
 };

@@ -17,6 +17,7 @@ class MenuItemSprite;
 class MonsterCoolDownBar;
 class MonsterDebufferBoard;
 class MonsterLayer;
+class SpriteBatch;
 
 enum class CaptureStatus { NothingToDrop = 1, Pending = 2, Running = 3, Done = 4 };
 
@@ -83,11 +84,12 @@ public:
     MonsterCoolDownBar* getMonsterCoolDownBar() const;
     MonsterDebufferBoard* getMonsterDebufferBoard() const;
     MenuItemSprite* getMonsterBtn() const;
-    Node* getHitBatchNode() const;
+    SpriteBatch* getHitBatchNode() const;
     Node* getOneHitKillIndicator() const;
     /// Null while the enemy is not on screen.
     MonsterLayer* getMonsterLayer() const;
 
+    /// The size of the picture. The node itself has none.
     float getWidth() const;
     float getHeight() const;
     /// The picture's position in world space.

@@ -45,7 +45,7 @@ private:
     Monster& monster() const;
     void poisonMonster();
     void breakDefend();
-    void onDebuffFinished();
+    /// Counts one turn, and ends the debuff when none is left.
     void checkShouldRemove();
 };
 

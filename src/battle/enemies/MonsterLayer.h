@@ -15,11 +15,9 @@ class Game;
 class GameData;
 class Grid33;
 class Sprite;
-class SpriteBatchNode;
+class SpriteBatch;
 class Teammate;
-struct AllOrbsChangePSkill;
 struct ESkill;
-struct MultipleHitESkill;
 struct PSkill;
 
 /// The enemies' side of the battle. It shows the current wave, keeps the player's target, runs the
@@ -76,6 +74,8 @@ public:
     /// The player's choice; null when there is none or it is dead.
     Monster* getTargetedMonster() const;
     void onClickMonster(Monster* monster);
+    /// Forgets the choice and hides the ring, if that enemy is the target.
+    void dropTarget(const Monster& monster);
     void showTargetSpriteAtMonster(const Monster* monster, bool show);
     void fadeOutTargetSprite(float duration);
     void checkShouldHideTargetSpriteWhenOneMonsterLeft();
@@ -112,7 +112,7 @@ public:
     Sprite* getTargetSpriteInner() const;
     Sprite* getElementRelationGraph() const;
     BufferToPlayerBoard* getBufferToPlayerBoard() const;
-    SpriteBatchNode* getBatchNode(Batch batch) const;
+    SpriteBatch* getBatchNode(Batch batch) const;
     Node* getParticleBatchNode() const;
 
 private:
@@ -120,6 +120,7 @@ private:
     void buildTargetRing();
     void addBatch(Batch batch, const std::string& picture, int zOrder);
     void placeMonsters(float baseLine);
+    void onAllDebuffersExecuted();
     Grid33& controlPanel() const;
 
     // The enemies' turn and the preemptive phase, in MonsterLayerTurn.cpp.
@@ -131,18 +132,17 @@ private:
 
     void onMonsterStartAttack();
     void useESkill(Monster& monster, const ESkill& skill);
+    /// Hits the player `hits` times. Fighting will counts even against damage that is not reducible.
+    void attackPlayer(Monster& monster, int damage, int hits, bool reducible);
+    void playMultipleHitSparks();
     void endAction(Monster& monster, float pause);
-    void eSkillMultipleHit(Monster& monster, const MultipleHitESkill& skill);
-    void attackPlayer(Monster& monster, int damage);
-    void endDamagingAttack(Monster& monster, int oldHP, int newHP);
-    int reducedDamage(const Monster& monster, int damage) const;
-    int playerHPAfterHit(int damage) const;
 
     void onMonsterStartPreemptiveAttack();
     void usePSkill(Monster& monster, const PSkill& skill);
     void lowerPlayerHPTo(Monster& monster, int hp);
 
     void healPlayer(float factor);
+    void setPlayerHP(int hp);
     void addTileRegenBuffer(Attribute attribute, float factor, int turns, bool countsThisTurn);
 
     GameData* data_ = nullptr;

@@ -22,6 +22,10 @@ public:
     const std::vector<Sprite*>& getIcons() const { return icons_; }
 
 protected:
+    static constexpr float kDigitWidth = 22;
+
+    /// The skill icon of that number.
+    static Ref<Sprite> createIcon(int picture);
     /// Adds a row for each effect to the emptied board.
     virtual void addRows(const GameData& data, bool animateLast) = 0;
     /// Adds the icon at its position, and `turns` to the right of `numberX`.

@@ -5,7 +5,7 @@
 
 namespace emberlyn {
 
-class ProgressTimer;
+class ProgressBar;
 class Sprite;
 
 /// The HP bar under one enemy, in the colour of its attribute. It is unseen until `fadeIn`, and
@@ -27,7 +27,7 @@ public:
 
     Sprite* getAttributeTile() const;
     Sprite* getBackLayer() const;
-    ProgressTimer* getHPProgress() const;
+    ProgressBar* getHPProgress() const;
     Sprite* getFakeHPSprite() const;
     Sprite* getEndSprite() const;
 

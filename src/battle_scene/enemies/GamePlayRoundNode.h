@@ -7,7 +7,7 @@
 namespace emberlyn {
 
 class Sprite;
-class SpriteBatchNode;
+class SpriteBatch;
 
 /// The round banner's "Round 3/10", centred on the node's position.
 class GamePlayRoundNode final : public Node {
@@ -21,7 +21,7 @@ public:
 
 private:
     Sprite* caption_ = nullptr;
-    SpriteBatchNode* digits_ = nullptr;
+    SpriteBatch* digits_ = nullptr;
 };
 
 }  // namespace emberlyn

@@ -4,7 +4,7 @@
 
 namespace emberlyn {
 
-class SpriteBatchNode;
+class SpriteBatch;
 
 /// The turns until an enemy attacks. The digits blink faster the closer the attack is.
 class MonsterCoolDownBar final : public Node {
@@ -17,9 +17,11 @@ public:
     void fadeIn(float delay, float duration);
     void fadeOut(float duration);
 
-    SpriteBatchNode* getNumSpriteBatchNode() const;
+    SpriteBatch* getNumSpriteBatchNode() const;
 
 private:
+    std::vector<Node*> sprites() const;
+
     int turns_ = 0;
 };
 
