@@ -26,11 +26,12 @@ Ref<Animation> cached(const std::string& name, const std::function<Ref<Animation
 /// The first `count` cells of a picture, row by row.
 Ref<Animation> cachedStrip(const std::string& name, const std::string& picture, Size cell,
                            int count, float frameDelay, int loops = Animation::kForever,
- int columns = INT_MAX) {
+                           int columns = INT_MAX) {
     return cached(name, [&] {
         std::vector<SpriteFrame> frames;
         for (int i = 0; i < count; ++i) {
-            frames.push_back(SpriteFrame::of(picture, {{i % columns * cell.width, i / columns * cell.height}, cell}));
+            frames.push_back(SpriteFrame::of(
+                picture, {{i % columns * cell.width, i / columns * cell.height}, cell}));
         }
         return Animation::create(std::move(frames), frameDelay, loops, true);
     });
@@ -67,11 +68,13 @@ Ref<Animation> GamePlayAnimation::preloadMonsterOneHitKillIndicator() {
 }
 
 Ref<Animation> GamePlayAnimation::preloadMonsterLightHitEffectAnimation() {
-    return cachedStrip("ANIMATION_NAME_MONSTER_LIGHT_HIT_EFFECT", "gamePlay_hitEffect_light_all.png", {254, 254}, 3, 0.07f, 2);
+    return cachedStrip("ANIMATION_NAME_MONSTER_LIGHT_HIT_EFFECT",
+                       "gamePlay_hitEffect_light_all.png", {254, 254}, 3, 0.07f, 2);
 }
 
 Ref<Animation> GamePlayAnimation::preloadMonsterFireHitEffectAnimation() {
-    return cachedStrip("ANIMATION_NAME_MONSTER_FIRE_HIT_EFFECT", "gamePlay_hitEffect_fire_all.png", {232, 232}, 12, 0.06f, 1, 6);
+    return cachedStrip("ANIMATION_NAME_MONSTER_FIRE_HIT_EFFECT", "gamePlay_hitEffect_fire_all.png",
+                       {232, 232}, 12, 0.06f, 1, 6);
 }
 
 Ref<Animation> GamePlayAnimation::preloadCaptureCoinAnimation() {

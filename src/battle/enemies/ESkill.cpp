@@ -7,7 +7,8 @@ namespace emberlyn {
 using skill_table::read;
 
 bool ESkill::parse(const Value& entry) {
-    return read(entry, "description", description) && read(entry, "type", type) && read(entry, "isUseOnceOnly", isUseOnceOnly);
+    return read(entry, "description", description) && read(entry, "type", type) &&
+           read(entry, "isUseOnceOnly", isUseOnceOnly);
 }
 
 bool BigHitESkill::parse(const Value& entry) {
@@ -15,7 +16,8 @@ bool BigHitESkill::parse(const Value& entry) {
 }
 
 bool MultipleHitESkill::parse(const Value& entry) {
-    return ESkill::parse(entry) && read(entry, "hitCount", hitCount) && read(entry, "damageFactor", damageFactor);
+    return ESkill::parse(entry) && read(entry, "hitCount", hitCount) &&
+           read(entry, "damageFactor", damageFactor);
 }
 
 bool SelfRecoverESkill::parse(const Value& entry) {
@@ -23,7 +25,8 @@ bool SelfRecoverESkill::parse(const Value& entry) {
 }
 
 bool OrbsChangeESkill::parse(const Value& entry) {
-    return ESkill::parse(entry) && read(entry, "changeFrom", changeFrom) && read(entry, "changeTo", changeTo);
+    return ESkill::parse(entry) && read(entry, "changeFrom", changeFrom) &&
+           read(entry, "changeTo", changeTo);
 }
 
 bool HealPlayerESkill::parse(const Value& entry) {
@@ -31,7 +34,8 @@ bool HealPlayerESkill::parse(const Value& entry) {
 }
 
 bool RegenOrbsESkill::parse(const Value& entry) {
-    return ESkill::parse(entry) && read(entry, "regenType", regenType) && read(entry, "regenFactor", regenFactor) && read(entry, "regenTurn", regenTurn);
+    return ESkill::parse(entry) && read(entry, "regenType", regenType) &&
+           read(entry, "regenFactor", regenFactor) && read(entry, "regenTurn", regenTurn);
 }
 
 bool DirectHitESkill::parse(const Value& entry) {

@@ -97,7 +97,8 @@ std::string suggestESkill(const Monster& monster, const GameData& data) {
     std::vector<ScheduledSkill> candidates;
     for (const ScheduledSkill& entry : band->skills) {
         const ESkill* skill = ESkillManager::getInstance().getESkill(entry.name);
-        if (!skill || (skill->isUseOnceOnly && monster.usedESkillInfo.contains(entry.name))) continue;
+        if (!skill || (skill->isUseOnceOnly && monster.usedESkillInfo.contains(entry.name)))
+            continue;
         if (hasEffect(skill, monster, data)) candidates.push_back(entry);
     }
     const std::string name = drawSkill(candidates);

@@ -125,8 +125,8 @@ void Monster::removeIfNoHP() {
     layer->dropTarget(*this);
 
     if (!canCapture) {
-        getMonsterBtn()->runAction(act::sequence(act::fadeOut(kDeathSeconds),
-                                                 act::call([this] { removeFromParent(); })));
+        getMonsterBtn()->runAction(
+            act::sequence(act::fadeOut(kDeathSeconds), act::call([this] { removeFromParent(); })));
         fadeOutBars(kDeathSeconds);
     } else if (captureMonsterID.empty()) {
         runAction(act::after(kDeathSeconds, [this, layer] { layer->collectCreditProgress(this); }));
@@ -235,8 +235,8 @@ Point Monster::getRandomPosition() const {
 
 void Monster::checkShouldAddOneHitKillIndicator() {
     const MonsterLayer* layer = getMonsterLayer();
-    if (layer &&
-        CorvaneFormula::willMonsterKillPlayerInOneHit(attack, layer->getGameData()->totalBufferHP)) {
+    if (layer && CorvaneFormula::willMonsterKillPlayerInOneHit(
+                     attack, layer->getGameData()->totalBufferHP)) {
         addChild(Sprite::create(), 1, kOneHitKillIndicator)
             ->setPosition(getMonsterCoolDownBar()->getPosition() - Point(5, 35));
     }
@@ -260,7 +260,8 @@ void Monster::fadeIn(std::function<void()> onFinished, float delay, float durati
 void Monster::fadeInOneHitKillIndicator(float delay, float duration) {
     Node* warning = getOneHitKillIndicator();
     if (!warning) return;
-    const auto stillToAppear = static_cast<float>(getMonsterLayer()->aliveMonstersCount() - getTag());
+    const auto stillToAppear =
+        static_cast<float>(getMonsterLayer()->aliveMonstersCount() - getTag());
     warning->runAction(act::sequence(
         act::delay(delay),
         act::spawn(act::fadeIn(duration),
@@ -287,11 +288,11 @@ void Monster::shake() {
         spark->setPosition(getRandomPosition());
         spark->setScale(0);
         const float size = (1 + Random::below(10) / 10.0f) * 1.5f;
-        spark->runAction(act::sequence(
-            act::delay(i * 0.15f),
-            act::spawn(act::scaleTo(0.25f, size),
-                       act::sequence(act::delay(0.1f), act::fadeOut(0.15f))),
-            act::removeSelf()));
+        spark->runAction(
+            act::sequence(act::delay(i * 0.15f),
+                          act::spawn(act::scaleTo(0.25f, size),
+                                     act::sequence(act::delay(0.1f), act::fadeOut(0.15f))),
+                          act::removeSelf()));
     }
 }
 

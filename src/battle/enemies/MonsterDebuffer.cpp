@@ -53,7 +53,8 @@ Ref<MonsterDebuffer> MonsterDebuffer::createMonsterChangeAttributeDebuffer(
 
 void MonsterDebuffer::executeDebuffer() {
     MonsterLayer& layer = *monster().getMonsterLayer();
-    const bool countsOnTeamAttack = debuffType == Type::TurnDelay || debuffType == Type::BreakDefend;
+    const bool countsOnTeamAttack =
+        debuffType == Type::TurnDelay || debuffType == Type::BreakDefend;
     switch (layer.getGameData()->gameState) {
         case GameState::PlayerTurn:
             if (debuffType == Type::BreakDefend) {

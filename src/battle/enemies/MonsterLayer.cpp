@@ -74,7 +74,8 @@ void MonsterLayer::buildRelationGraph() {
     Sprite* graph = placePicture(this, "tutorial_elements.png", 0.08, 0.89);
     graph->setTag(kRelationGraph);
     graph->setScale(0.25f);
-    graph->setOpacity(Settings::sharedInstance().getBool(setting::kHideElementRelationGraph) ? 0 : 255);
+    graph->setOpacity(Settings::sharedInstance().getBool(setting::kHideElementRelationGraph) ? 0
+                                                                                             : 255);
     hintSubscription_ = NotificationCenter::sharedInstance().subscribe(
         battle_notification::kHintOnDidChange, [graph](const Value& payload) {
             graph->setOpacity(payload[battle_notification::kHintHideKey].asBool() ? 0 : 255);
@@ -174,7 +175,8 @@ int MonsterLayer::attackingMonstersCount() const {
 
 std::vector<Monster*> MonsterLayer::getAllAliveMonstersWithAttribute(Attribute attribute) const {
     auto monsters = getAllAliveMonsters();
-    std::erase_if(monsters, [&](Monster* monster) { return monster->monsterAttribute != attribute; });
+    std::erase_if(monsters,
+                  [&](Monster* monster) { return monster->monsterAttribute != attribute; });
     return monsters;
 }
 

@@ -132,7 +132,8 @@ private:
 
     void onMonsterStartAttack();
     void useESkill(Monster& monster, const ESkill& skill);
-    /// Hits the player `hits` times. Fighting will counts even against damage that is not reducible.
+    /// Hits the player `hits` times. Fighting will counts even against damage that is not
+    /// reducible.
     void attackPlayer(Monster& monster, int damage, int hits, bool reducible);
     void playMultipleHitSparks();
     void endAction(Monster& monster, float pause);

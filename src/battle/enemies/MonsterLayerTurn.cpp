@@ -1,4 +1,5 @@
-// The enemies' turn and the preemptive phase: one enemy after the other chooses a skill and uses it.
+// The enemies' turn and the preemptive phase: one enemy after the other chooses a skill and uses
+// it.
 
 #include <algorithm>
 
@@ -114,7 +115,8 @@ void MonsterLayer::onMonsterStartAttack() {
         attackPlayer(*monster, monster->attack, 1, true);
         endAction(*monster, kBeat);
     } else if (dynamic_cast<const RestESkill*>(skill)) {
-        announceSkill(*monster, skill->description, 2 * kBeat, [=, this] { endAction(*monster, 0); });
+        announceSkill(*monster, skill->description, 2 * kBeat,
+                      [=, this] { endAction(*monster, 0); });
     } else {
         announceSkill(*monster, skill->description, kBeat, [=, this] {
             useESkill(*monster, *skill);
@@ -179,7 +181,8 @@ void MonsterLayer::playMultipleHitSparks() {
     Sprite* frame = controlPanel().getHPBarFrame();
     for (int column = 0; column < kColumns; ++column) {
         for (int i = 0; i < 4; ++i) {
-            const float x = randRange(0, 0.1f) + static_cast<float>(kColumns - 1 - column) / kColumns;
+            const float x =
+                randRange(0, 0.1f) + static_cast<float>(kColumns - 1 - column) / kColumns;
             Sprite* spark = placePicture(
                 frame, i % 2 == 0 ? "gamePlay_effect_hit2.png" : "gamePlay_effect_hit1.png", x,
                 randRange(0, 1));

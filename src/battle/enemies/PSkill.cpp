@@ -23,11 +23,13 @@ bool HealPlayerPSkill::parse(const Value& entry) {
 }
 
 bool OrbsChangePSkill::parse(const Value& entry) {
-    return PSkill::parse(entry) && read(entry, "changeFrom", changeFrom) && read(entry, "changeTo", changeTo);
+    return PSkill::parse(entry) && read(entry, "changeFrom", changeFrom) &&
+           read(entry, "changeTo", changeTo);
 }
 
 bool RegenOrbsPSkill::parse(const Value& entry) {
-    return PSkill::parse(entry) && read(entry, "regenType", regenType) && read(entry, "regenFactor", regenFactor) && read(entry, "regenTurn", regenTurn);
+    return PSkill::parse(entry) && read(entry, "regenType", regenType) &&
+           read(entry, "regenFactor", regenFactor) && read(entry, "regenTurn", regenTurn);
 }
 
 bool AllOrbsChangePSkill::parse(const Value& entry) {

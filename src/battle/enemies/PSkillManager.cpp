@@ -20,7 +20,8 @@ std::unique_ptr<PSkill> makeSkill(const std::string& type) {
 }  // namespace
 
 const PSkillManager& PSkillManager::getInstance() {
-    static const PSkillManager instance(PropertyList::read("preemptiveskill.plist").value_or(Value()));
+    static const PSkillManager instance(
+        PropertyList::read("preemptiveskill.plist").value_or(Value()));
     return instance;
 }
 

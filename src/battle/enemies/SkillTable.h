@@ -28,7 +28,8 @@ bool read(const Value& entry, std::string_view key, T& field) {
     return !value.isNull();
 }
 
-/// The entries of `table` up to the first bad one, each of the class that `make` gives for its type.
+/// The entries of `table` up to the first bad one, each of the class that `make` gives for its
+/// type.
 template <class Skill>
 auto load(const Value& table, std::unique_ptr<Skill> (*make)(const std::string& type)) {
     std::map<std::string, std::unique_ptr<Skill>> skills;

@@ -51,10 +51,12 @@ std::vector<int> iconsOf(const BufferToPlayer& buffer) {
 /// Null for a type whose icons have no badge.
 Sprite* addBadge(Sprite* icon, Type type) {
     if (type == Type::HPUp) return placePicture(icon, "gamePlay_icon_activeSkill_hp.png");
-    if (type == Type::TileRegen) return placePicture(icon, "gamePlay_icon_activeSkill_percentage.png");
+    if (type == Type::TileRegen)
+        return placePicture(icon, "gamePlay_icon_activeSkill_percentage.png");
     if (type != Type::AttackUp && type != Type::RecoveryUp) return nullptr;
 
-    Sprite* arrow = placePicture(icon, "gamePlay_icon_activeSkill_up.png", 1, 0, anchor::kBottomRight);
+    Sprite* arrow =
+        placePicture(icon, "gamePlay_icon_activeSkill_up.png", 1, 0, anchor::kBottomRight);
     arrow->runAction(act::repeatForever(act::blink(0.5f, 1)));
     return arrow;
 }

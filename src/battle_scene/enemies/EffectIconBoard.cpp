@@ -46,7 +46,8 @@ void EffectIconBoard::useAnimationByTag(int index) {
 }
 
 bool EffectIconBoard::haveAnimatingIcons() const {
-    return std::ranges::any_of(icons_, [](Sprite* icon) { return icon->hasActionWithTag(kPulseAction); });
+    return std::ranges::any_of(icons_,
+                               [](Sprite* icon) { return icon->hasActionWithTag(kPulseAction); });
 }
 
 Ref<Sprite> EffectIconBoard::createIcon(int picture) {

@@ -1,5 +1,6 @@
-// The animations of GamePlayAnimation that play on the enemies: hits, captures, coins and the clock.
-// Their sprites belong to the wave layer, so they run to their end even when the enemy is gone.
+// The animations of GamePlayAnimation that play on the enemies: hits, captures, coins and the
+// clock. Their sprites belong to the wave layer, so they run to their end even when the enemy is
+// gone.
 
 #include <algorithm>
 
@@ -111,7 +112,8 @@ void GamePlayAnimation::monsterNormalHitByDarkAnimation(MonsterLayer* layer, Mon
 void GamePlayAnimation::monsterNormalHitByWaterAnimation(MonsterLayer* layer, Monster* monster) {
     playSound("sfx_quest_atk_water.m4a");
     const auto add = [&](int cell, float scale) {
-        return showCell(addSprite(layer, Batch::WaterHit, monster->getWorldCentre(), scale), cell, 472);
+        return showCell(addSprite(layer, Batch::WaterHit, monster->getWorldCentre(), scale), cell,
+                        472);
     };
     for (int i = 0; i < 6; ++i) {
         playOnce(add(1, std::min(monster->getWidth() / 200, 1.0f)), delay(i * 0.12f),
@@ -170,7 +172,8 @@ void GamePlayAnimation::monsterCaptureProgress2Animation(MonsterLayer* layer, Sp
         const int side = i % 2 == 0 ? 1 : -1;
         const float x = side * Random::below(static_cast<int>(r * circle->getWidth())) / 2 * 0.4f;
         const float y = -20 * r + side * r * Random::below(5);
-        Sprite* beam = addSprite(layer, Batch::CaptureLaser, circle->getPosition() + Point(x, y), 0);
+        Sprite* beam =
+            addSprite(layer, Batch::CaptureLaser, circle->getPosition() + Point(x, y), 0);
         beam->setAnchorPoint(anchor::kBottom);
         beam->setRotation(side * Random::below(45));
         playOnce(beam, delay(i * 0.1f),

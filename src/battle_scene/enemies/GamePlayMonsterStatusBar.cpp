@@ -19,7 +19,8 @@ constexpr float kMoveSeconds = 0.3f;
 /// Only the five elements have a bar; anything else borrows that of light.
 std::string pictureStem(Attribute attribute) {
     const bool isElement = attribute >= Attribute::Fire && attribute <= Attribute::Dark;
-    return std::string("gamePlay_hp_bar_") + attributeName(isElement ? attribute : Attribute::Light);
+    return std::string("gamePlay_hp_bar_") +
+           attributeName(isElement ? attribute : Attribute::Light);
 }
 
 }  // namespace

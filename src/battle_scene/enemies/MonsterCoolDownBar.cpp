@@ -46,8 +46,9 @@ void MonsterCoolDownBar::setCoolDownToAttack(int turns) {
         if (turns_ > kBlinksFromTurns) continue;
 
         const Rect lit({plain.minX(), cell.height}, cell);
-        const auto blink = Animation::create({{texture, plain}, {texture, lit}},
-                                             (turns_ - 1) * 0.2f * turns_ + 0.1f, Animation::kForever);
+        const auto blink =
+            Animation::create({{texture, plain}, {texture, lit}},
+                              (turns_ - 1) * 0.2f * turns_ + 0.1f, Animation::kForever);
         AnimationCache::sharedInstance().add("ANIMATION_NAME_MONSTER_CD", blink);
         digit->runAction(act::animate(blink));
     }
