@@ -1,0 +1,348 @@
+#include "battle/Game.h"
+
+#include "app/SoundHelper.h"
+#include "battle/GameData.h"
+#include "battle/board/BoardRules.h"
+#include "battle/board/Grid33.h"
+#include "battle/board/JoinAttributePanelLayer.h"
+#include "battle/enemies/Monster.h"
+#include "battle/enemies/MonsterLayer.h"
+#include "battle/team/Teammate.h"
+#include "battle_scene/GamePlayBackgroundLayer.h"
+#include "battle_scene/GameSaveManager.h"
+#include "battle_scene/GameScene.h"
+#include "battle_scene/WidgetLayer.h"
+#include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
+#include "battle_scene/enemies/MonsterCoolDownBar.h"
+#include "battle_scene/score/PlayerHpEffectScoreNode.h"
+#include "battle_scene/score/TemmateScoreNode.h"
+#include "battle_scene/team/GamePlayTeammatesBar.h"
+#include "data/MonsterMasterList.h"
+#include "data/TextHelpers.h"
+#include "engine/Actions.h"
+#include "tutorial/GamePlayTutorialManager.h"
+
+namespace emberlyn {
+
+namespace {
+
+constexpr char kQuestMusic[] = "bgm_quest.m4a";
+constexpr char kBossMusic[] = "bgm_quest_boss.m4a";
+constexpr char kLossMusic[] = "bgm_lose.m4a";
+
+constexpr float kWalkSeconds = 1.8f;
+constexpr float kTutorialAdvanceDelay = 0.5f;
+
+GamePlayTutorialManager& tutorial() {
+    return GamePlayTutorialManager::sharedInstance();
+}
+
+void playMusic(const char* track) {
+    SoundHelper::sharedInstance().playOrReplaceBgMusic(track);
+}
+
+}  // namespace
+
+Ref<Game> Game::create(GameScene* scene, GameData* data, bool restored) {
+    return createNode<Game>(scene, data, restored);
+}
+
+Game* Game::of(const Node* node) {
+    for (; node; node = node->getParent()) {
+        for (const Ref<Node>& child : node->getChildren()) {
+            if (auto* game = dynamic_cast<Game*>(child.get())) return game;
+        }
+    }
+    return nullptr;
+}
+
+bool Game::init(GameScene* scene, GameData* data, bool restored) {
+    if (!Node::init()) return false;
+    scene_ = scene;
+    data_ = data;
+    scene->addChild(this);
+    buildLayers(restored);
+    if (restored) {
+        restoreSavedStep();
+    } else if (tutorial().isTutorialOn) {
+        tutorial().setupTutorialInfos();
+    }
+    return true;
+}
+
+void Game::buildLayers(bool restored) {
+    background_ = scene_->addChild(GamePlayBackgroundLayer::create(data_));
+    if (restored) background_->onMoveFrontFinished();
+    background_->setPosition(0, 350);
+    monsterLayer_ = scene_->addChild(MonsterLayer::create(data_));
+    teammatesBar_ = scene_->addChild(GamePlayTeammatesBar::create(data_));
+    controlPanel_ = scene_->addChild(Grid33::create(data_, restored));
+    widgetLayer_ = scene_->addChild(WidgetLayer::create(data_));
+}
+
+void Game::restoreSavedStep() {
+    using enum GameState;
+    const GameState state = data_->gameState;
+    const bool pathUnderWay = state == Dragging || state == TouchEnded || state == AttacksReady;
+
+    monsterLayer_->refreshBufferToPlayerIcon(false);
+    if (pathUnderWay || state == PlayerTurn || state == PlayerDead) restoreWave();
+    if (!pathUnderWay) {
+        data_->removeAllTouchedPtsOrderInOneTurn();
+        data_->extraComboRegenOrder.clear();
+        return;
+    }
+
+    if (state != AttacksReady) controlPanel_->recountCollectedRuns();
+    controlPanel_->getJoinAttributePanelLayer()->drawExtraComboPath();
+    for (const auto& teammate : data_->teammates) {
+        TemmateScoreNode* score = controlPanel_->getTeammateScoreNode(teammate);
+        if (score && teammate->attributeAttack > 0) {
+            score->updateAttackScore(teammate->attributeAttack);
+        }
+    }
+}
+
+void Game::restoreWave() {
+    monsterLayer_->showMonstersAtCurrentWaveShouldAnimate(false, this);
+    for (Monster* monster : monsterLayer_->getAllAliveMonsters()) {
+        monster->getMonsterCoolDownBar()->fadeIn(0, 0);
+        monster->getStatusBar()->fadeIn(0, 0);
+        monster->setCoolDownToAttackLeft(monster->getCoolDownToAttackLeft());
+        monster->updateHPBarShouldAnimate(false);
+    }
+    if (const Monster* target = monsterLayer_->getTargetedMonster()) {
+        monsterLayer_->showTargetSpriteAtMonster(target, true);
+    }
+    monsterLayer_->refreshMonsterDebufferToAllAliveMonsters();
+}
+
+void Game::start(bool restored) {
+    teammatesBar_->executeLeaderSkill(restored);
+    if (restored && data_->gameState == GameState::AttacksReady) {
+        gameFlowAction(touchedOrderToPlayerAttacks(data_->allTouchedPtsOrderInOneTurn));
+    } else if (data_->mayPlayerMove() && monsterLayer_->aliveMonstersCount() == 0) {
+        // Saved between a skill's lethal hit and the end of the wave.
+        onAllMonsterDeadInOneWave();
+    } else {
+        gameFlowAction();
+    }
+}
+
+void Game::moveTo(GameState state, const PlayerAttacks& attacks) {
+    data_->gameState = state;
+    gameFlowAction(attacks);
+}
+
+void Game::gameFlowAction(const PlayerAttacks& attacks) {
+    using enum GameState;
+    switch (data_->gameState) {
+        case WavePrepare: return prepareWave();
+        case WaveShown: return onWaveShown();
+        case PlayerTurn: return newTurnStart();
+        case Dragging:
+        case TouchEnded: return finishInterruptedPath();
+        case AttacksReady:
+            if (attacks.empty()) return playerTurnFinished();
+            return controlPanel_->playerOrderTeammateAnimationWithAttacks(attacks);
+        case TeammatesAttacking: return controlPanel_->teammatesAttackMonstersAnimation();
+        case MonstersTurn: return monsterLayer_->checkShouldExecuteDebuffersToAllMonsters();
+        case TurnOver: return moveTo(PlayerTurn);
+        case QuestWon: return playerWinQuestAction();
+        case PlayerDead: return gameOver();
+        case WaveCleared:
+            if (isLastWave()) return moveTo(QuestWon);
+            ++data_->currentWave;
+            return moveTo(WavePrepare);
+        case Continue: return continueAction();
+        case None: return;
+    }
+}
+
+bool Game::isLastWave() const {
+    return data_->currentWave >= data_->maxWave;
+}
+
+void Game::prepareWave() {
+    GameSaveManager::saveGameWithData(data_);
+    if (isLastWave()) {
+        playMusic(kBossMusic);
+        scene_->hasBgMusic = true;
+        scene_->bgMusicName = kBossMusic;
+    }
+    scheduleOnce("ready", kWalkSeconds,
+                 [this] { monsterLayer_->showMonstersAtCurrentWaveShouldAnimate(true, this); });
+    widgetLayer_->disableAllUI();
+    widgetLayer_->prepareWave();
+    background_->moveFrontAnimated();
+}
+
+void Game::oneWaveMonstersDidShow() {
+    moveTo(GameState::WaveShown);
+}
+
+void Game::onWaveShown() {
+    std::vector<int> seen;
+    for (const Monster* monster : monsterLayer_->getAllAliveMonsters()) {
+        seen.push_back(sToI(monster->monsterID));
+    }
+    MonsterMasterList& masterList = MonsterMasterList::sharedList();
+    masterList.updateCollectionStatus(seen, CollectionStatus::Seen);
+    masterList.saveCollection();
+
+    controlPanel_->getPlayerHpEffectScoreNode()->reset();
+    monsterLayer_->checkShouldExecutePreemptiveSkill();
+}
+
+void Game::startWave() {
+    moveTo(GameState::PlayerTurn);
+}
+
+void Game::newTurnStart() {
+    handBoardToPlayer();
+    GameSaveManager::saveGameWithData(data_);
+    if (tutorial().isTutorialOn) tutorial().tutorialProgress();
+}
+
+void Game::handBoardToPlayer() {
+    widgetLayer_->enableAllUI();
+    controlPanel_->dimWholeScreen(false);
+    controlPanel_->clearTouchPointOrder();
+    controlPanel_->setPanelTouchEnabled(true);
+    controlPanel_->backgroundKeepGlowing(true);
+}
+
+void Game::finishInterruptedPath() {
+    controlPanel_->dimWholeScreen(false);
+    controlPanel_->getPlayerHpEffectScoreNode()->reset();
+    JoinAttributePanelLayer* board = controlPanel_->getJoinAttributePanelLayer();
+    board->scheduleFirstJointRegenProgress();
+    board->touchEndedAction();
+}
+
+void Game::receivedControlPanelEventWithPerPlayerAttack(const PlayerAttack& run) {
+    controlPanel_->playerOrderTeammateAnimationPerAttack(run);
+}
+
+void Game::receivedControlPanelEventWithPlayerAttacks(const PlayerAttacks& attacks) {
+    data_->gameState = GameState::AttacksReady;
+    GameSaveManager::saveGameWithData(data_);
+    if (!tutorial().isTutorialOn || acceptTutorialPath()) gameFlowAction(attacks);
+}
+
+/// Takes the turn back when the path is not the one that the lesson asks for.
+bool Game::acceptTutorialPath() {
+    const std::vector<int> wanted = tutorial().getTouchIDSequence();
+    if (wanted.empty() || wanted == pointIDsOf(data_->allTouchedPtsOrderInOneTurn)) {
+        tutorial().clearTutorialLayer();
+        runAction(act::after(kTutorialAdvanceDelay, [] { tutorial().currentStateIncrement(); }));
+        return true;
+    }
+    teammatesBar_->unHighLightLeaderSkillAttributeBar();
+    data_->gameState = GameState::PlayerTurn;
+    controlPanel_->getPlayerHpEffectScoreNode()->reset();
+    handBoardToPlayer();
+    tutorial().wrongPathProgress();
+    return false;
+}
+
+void Game::onPlayerOrderTeammateAnimationFinished() {
+    moveTo(GameState::TeammatesAttacking);
+}
+
+void Game::onAllTeammatesFinishedAttack() {
+    playerTurnFinished();
+}
+
+void Game::playerTurnFinished() {
+    if (monsterLayer_->aliveMonstersCount() == 0) return onAllMonsterDeadInOneWave();
+    moveTo(GameState::MonstersTurn);
+}
+
+void Game::onAllDebuffersToAllMonstersFinishExecuted() {
+    monsterLayer_->updateMonsterCoolDown();
+    monsterLayer_->checkMonstersWillAttack();
+}
+
+void Game::onOneWholeTurnFinished() {
+    monsterLayer_->checkShouldHideTargetSpriteWhenOneMonsterLeft();
+    countTeamTurn();
+    moveTo(GameState::TurnOver);
+}
+
+void Game::onAllMonsterDeadInOneWave() {
+    // A late report finds the next wave alive, or the quest won.
+    if (monsterLayer_->aliveMonstersCount() > 0 || data_->gameState == GameState::QuestWon) return;
+
+    data_->totalTurnHaveMonsterAttackInOneWave = 0;
+    teammatesBar_->resetActiveSkillExecuteCountForAllTeammates();
+    controlPanel_->dimWholeScreen(true);
+    controlPanel_->getPlayerHpEffectScoreNode()->reset();
+    widgetLayer_->disableAllUI();
+    controlPanel_->clearTouchPointOrder();
+    // Set first, so that refreshing the icons does not save a player's turn without enemies.
+    data_->gameState = GameState::WaveCleared;
+    countTeamTurn();
+    gameFlowAction();
+}
+
+/// What the end of a turn and the end of a wave both count down.
+void Game::countTeamTurn() {
+    monsterLayer_->newTurnStart();
+    teammatesBar_->reduceTeammatesSkillCoolDown();
+    teammatesBar_->checkTeammatesShouldEnableSkill();
+    teammatesBar_->unHighLightLeaderSkillAttributeBar();
+    controlPanel_->buffersToPlayerOnOneTurnFinished();
+    controlPanel_->monsterDebuffersOnOneTurnFinished();
+}
+
+void Game::onPlayerDead() {
+    controlPanel_->clearTouchPointOrder();
+    moveTo(GameState::PlayerDead);
+}
+
+void Game::gameOver() {
+    GameSaveManager::saveGameWithData(data_);
+    widgetLayer_->disableAllUI();
+    widgetLayer_->playLossAnimation();
+    if (tutorial().isRunningType(4) || tutorial().isRunningType(5)) return scene_->toMainPage();
+    widgetLayer_->showContinuePopup();
+    playMusic(kLossMusic);
+}
+
+void Game::onContinue() {
+    moveTo(GameState::Continue);
+}
+
+void Game::continueAction() {
+    playMusic(isLastWave() ? kBossMusic : kQuestMusic);
+    widgetLayer_->removeLossAnimation();
+    data_->setCurrentHP(data_->totalBufferHP);
+    controlPanel_->updateHPBarWithHP(data_->getCurrentHP(), 0, /*force=*/true);
+    onOneWholeTurnFinished();
+}
+
+void Game::playerWinQuestAction() {
+    GameSaveManager::saveGameWithData(data_);
+    widgetLayer_->disableAllUI();
+    widgetLayer_->playWinAnimation();
+    widgetLayer_->showGameTipsAlert();
+}
+
+void Game::onReceivingWidgetLeave() {
+    scene_->onLeave();
+}
+
+void Game::onReceivingWidgetLoss() {
+    scene_->onLoss();
+}
+
+void Game::onReceivingWidgetWin() {
+    scene_->onWin();
+}
+
+void Game::onContinueButtonClick() {
+    scene_->onContinueButtonClick();
+}
+
+}  // namespace emberlyn

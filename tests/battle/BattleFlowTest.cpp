@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "battle/board/OrbBoardView.h"
+#include "battle/board/TeamHPBar.h"
+#include "engine/Sprite.h"
+#include "support/BattleFixture.h"
+
+namespace emberlyn {
+namespace {
+
+using enum Attribute;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BattleFlow : public BattleFixture {
+protected:
+    const std::vector<int>& livePath() const { return data().allRemainedTouchedPtsOrderInOneTurn; }
+
+    void hurtTeamTo(int hp) {
+        data().setCurrentHP(hp);
+        panel().updateHPBarWithHP(hp);
+    }
+};
+
+TEST_F(BattleFlow, IsWonWaveByWave) {
+    startBattle({{Fire}}, {{{.hp = 214}},
+                           {{.attribute = Wood, .hp = 260, .credit = 30},
+                            {.attribute = Water, .hp = 65, .drop = "2"}}});
+    playRun('F', 3);
+    EXPECT_EQ(damageTo(), 114);
+    playRun('F', 2);
+    ASSERT_EQ(data().currentWave, 2);
+
+    playRun('F', 4);  // 130 on every enemy, doubled and halved.
+    EXPECT_EQ(data().gameState, GameState::QuestWon);
+    EXPECT_EQ(data().showingCredit, 30);
+    EXPECT_EQ(data().capturedMonsters.size(), 1u);
+    EXPECT_EQ(data().totalTurnPlayed, 3);
+}
+
+TEST_F(BattleFlow, IsLostAtNoHPAndGoesOnAfterAContinue) {
+    startBattle({{.hp = 1001}}, {{{.attack = 1000, .coolDown = 1}}});
+    playRun('F');
+    runFrames(2);
+    EXPECT_EQ(data().getCurrentHP(), 1);
+    EXPECT_EQ(find<TeamHPBar>()->getShownPercentage(), 1);
+
+    playRun('F');
+    ASSERT_EQ(data().gameState, GameState::PlayerDead);
+    game().onContinue();
+    runFrames(2);
+    EXPECT_TRUE(isPlayersTurn());
+    EXPECT_EQ(find<TeamHPBar>()->getShownPercentage(), 100);
+    EXPECT_EQ(damageTo(), 200);
+}
+
+TEST_F(BattleFlow, CombosMultiplyAttackAndHeal) {
+    startBattle({{.recovery = 333},
+                 {.attribute = Water, .attack = 200, .recovery = 0, .kind = 2},
+                 {.attribute = Dark, .recovery = 0, .kind = 5}},
+                {{{.attribute = Light, .defend = 11}}});
+    hurtTeamTo(1000);
+    setOrbs("FFWGL GLWD LDHHH");
+    beginDrag({0, 1, 2, 7, 11, 12});
+    touchMove({500, 290});
+    runSeconds(0.2);
+    screenshot("battle_drag");
+    continueDrag({13});
+    endDrag();
+    withoutExtraCombos();
+
+    waitUntil("the third combo's heal", [this] { return data().getCurrentHP() == 1496; });
+    runSeconds(0.4);
+    screenshot("battle_combo");
+    waitForPlayerTurn();
+    EXPECT_EQ(data().getCurrentHP(), 1496);
+    EXPECT_EQ(damageTo(), (130 - 10) + (260 - 10));
+    EXPECT_THAT(data().allTouchedPtsOrderInOneTurn, IsEmpty());
+}
+
+TEST_F(BattleFlow, ExtraCombosEndAfterFifty) {
+    startBattle({{Fire}}, {{{}}});
+    data().regenAttributes = {Dark};
+    setOrbs("FFWW");
+    dragPath({0, 1, 2, 3});
+    waitForPlayerTurn();
+    EXPECT_EQ(damageTo(), 864);  // Combo 52: 100 times a hair under 8.65.
+}
+
+TEST_F(BattleFlow, ACompletedRunIsDealtAnewAndMayBeJoinedAgain) {
+    startBattle({{Dark}}, {{{}}});
+    data().regenAttributes = {Dark};
+    setOrbs("FFWGG GW");
+    beginDrag({0, 5, 2});  // Neither follows a lone fire orb; 2 is reached over 1.
+    EXPECT_THAT(livePath(), ElementsAre(0, 1, 2));
+    continueDrag({6, 1});
+    runSeconds(0.5);
+    EXPECT_THAT(livePath(), ElementsAre(0, 1, 2, 6));
+    runSeconds(0.1);
+    EXPECT_THAT(livePath(), ElementsAre(2, 6));
+
+    continueDrag({1, 0});
+    endDrag();
+    EXPECT_THAT(data().extraComboRegenOrder, ElementsAre(2, 6, 1, 0));
+    withoutExtraCombos();
+    waitForPlayerTurn();
+    EXPECT_EQ(damageTo(), 130);
+    for (int id = 0; id < kGridPointCount; ++id) {
+        EXPECT_FLOAT_EQ(board().getView()->getIcon(id)->getScale(), OrbBoardView::kOrbScale) << id;
+    }
+}
+
+TEST_F(BattleFlow, ATapIsNoMoveAndASecondFingerIsIgnoredUntilTimeRunsOut) {
+    startBattle({{Fire}}, {{{}}});
+    setOrbs("FFF");
+    tap(fingerAt(1));
+    EXPECT_TRUE(isPlayersTurn());
+    EXPECT_THAT(livePath(), IsEmpty());
+
+    beginDrag({0, 1});
+    touchDown(fingerAt(20), 1);
+    touchMove(fingerAt(2), 1);
+    touchUp(fingerAt(2), 1);
+    runSeconds(5.9);
+    EXPECT_THAT(livePath(), ElementsAre(0, 1));
+    EXPECT_EQ(data().gameState, GameState::Dragging);
+    runSeconds(0.2);
+    continueDrag({2});
+    EXPECT_EQ(data().gameState, GameState::TouchEnded);
+    waitForPlayerTurn();
+    EXPECT_EQ(damageTo(), 100);
+}
+
+TEST_F(BattleFlow, AResumedDragCountsEachRunOnce) {
+    // The moments: the first run just reported, its ball in the air, its orbs dealt anew.
+    for (double pause : {0.0, 0.3, 0.45, 0.8, 1.3}) {
+        startBattle({{.recovery = 200}}, {{{}}});
+        hurtTeamTo(100);
+        data().regenAttributes = {Dark};
+        setOrbs("HHFFW");
+        beginDrag({0, 1, 2, 3});
+        runSeconds(pause);
+        continueDrag({4});
+        runSeconds(pause);
+
+        resumeSavedBattle();
+        endDrag();
+        withoutExtraCombos();
+        waitForPlayerTurn();
+        EXPECT_EQ(data().getCurrentHP(), 100 + 229) << pause;
+        EXPECT_EQ(damageTo(), 114) << pause;
+    }
+}
+
+TEST_F(BattleFlow, BuffersActForTheirTurnsAndUndoThemselves) {
+    startBattle({{.hp = 600}, {.attribute = Water, .hp = 400}}, {{{}, {}}});
+    hurtTeamTo(800);
+    data()
+        .addBufferToPlayer(BufferToPlayer::createHPUpBuffer("", 1, 1.5f, {Fire}, {}))
+        .executeActiveHPUpBufferWithTeammate(panel());
+    data()
+        .addBufferToPlayer(BufferToPlayer::createAttackUpBuffer("", 2, 3, {}, {Faction::Beast}))
+        .executeActiveAttackUpBufferWithTeammate(data());
+    data().addBufferToPlayer(BufferToPlayer::createAttackAllBuffer("", 0, {None}, {}));
+    EXPECT_EQ(data().getCurrentHP(), 1100);
+
+    for (int total : {300, 600, 700}) {
+        playRun('F');
+        EXPECT_EQ(damageTo(1), total);
+        EXPECT_EQ(data().totalBufferHP, 1000);
+        EXPECT_EQ(data().getCurrentHP(), 1000);
+    }
+    EXPECT_EQ(data().buffersToPlayer.size(), 1u);
+}
+
+TEST_F(BattleFlow, CounterStrikesThatClearAWaveEndItOnce) {
+    startBattle(
+        {{}},
+        {{{.hp = 300, .attack = 600, .defend = 101, .coolDown = 1, .credit = 5}}, {{}}, {{}}});
+    data().addBufferToPlayer(BufferToPlayer::createHurtReduceBuffer("", 0, 50, {Fire}));
+    for (int i = 0; i < 2; ++i) {
+        data().addBufferToPlayer(BufferToPlayer::createCounterStrikeBuffer("", 0, 2, {Fire}));
+    }
+    playRun('D');
+    game().onAllMonsterDeadInOneWave();
+    runSeconds(5);
+    EXPECT_EQ(data().getCurrentHP(), 700);
+    EXPECT_EQ(data().currentWave, 2);
+    EXPECT_EQ(data().showingCredit, 5);
+    EXPECT_TRUE(isPlayersTurn());
+}
+
+TEST_F(BattleFlow, AnUnplayableBattleIsRefused) {
+    const auto refused = [](const std::vector<TestWave>& waves, TestTeammate member = {}) {
+        return makeBattle({member}, waves)->gameDataHaveError();
+    };
+    const TestWave sound{TestEnemy{}};
+    EXPECT_FALSE(refused({sound}));
+    EXPECT_TRUE(refused({}));
+    EXPECT_TRUE(refused({sound, TestWave{}}));
+    for (const TestEnemy& bad : {TestEnemy{.hp = 0}, {.coolDown = 0}, {.kind = 0}, {None}}) {
+        EXPECT_TRUE(refused({sound, TestWave{bad}}));
+    }
+    EXPECT_TRUE(refused({sound}, {.faction = Faction::None}));
+
+    const auto withHelper = makeBattle(std::vector<TestTeammate>(6), {sound});
+    EXPECT_FALSE(withHelper->gameDataHaveError());
+    withHelper->friendLevel = 0;
+    EXPECT_TRUE(withHelper->gameDataHaveError());
+}
+
+}  // namespace
+}  // namespace emberlyn
