@@ -34,10 +34,11 @@ private:
     void onCoinIncreaseFinished();
     void onGemIncreaseFinished();
 
-    int expAfter() const;
+    int expAfter(int gained) const;
     void showExp(int gained);
+    /// Sweeps the bar to the next level, or else to its final fill.
     void runExpBarAnimation();
-    void showLevelUpBoard();
+    void showLevelUpBoard(float seconds);
     void onLevelUpBoardClosed();
     void skipExperience();
     void onExpIncreaseFinished();
@@ -62,6 +63,7 @@ private:
     int level_ = 0;
     bool levelUpShown_ = false;
     bool expSkipped_ = false;
+    float sweepSeconds_ = 0;
     size_t dropIndex_ = 0;
     ResultBoard* board_ = nullptr;
     ResultEffects* effects_ = nullptr;
