@@ -160,8 +160,8 @@ void UserGameData::updateUserMonsterList(std::vector<PlayerMonster> list) {
 }
 
 void UserGameData::updateUserTeamList(int teamIndex, Teams newTeams) {
-    currentTeamIndex = teamIndex;
     teams = std::move(newTeams);
+    currentTeamIndex = teamIndex >= 0 && teamIndex < std::ssize(teams) ? teamIndex : 0;
 
     std::unordered_set<int> members;
     for (const std::vector<int>& team : teams) members.insert(team.begin(), team.end());
