@@ -1,0 +1,116 @@
+#include "engine/Files.h"
+#include "engine/Font.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressBar.h"
+#include "engine/ScrollView.h"
+#include "engine/TextureCache.h"
+#include "support/StageTest.h"
+
+namespace emberlyn {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+class Drawing : public StageTest {
+protected:
+    /// Writes a picture of 40 x 20, red on the left and blue on the right, and returns its path.
+    std::string writeFlag(const std::string& name = "flag.png") {
+        Image flag(40, 20);
+        for (int i = 0; i < 40 * 20; ++i) flag.pixels[i] = {i % 40 < 20 ? kRed : kBlue, 255};
+        EXPECT_TRUE(flag.savePng(dataFolder() + name));
+        return dataFolder() + name;
+    }
+    template <class T>
+    T* add(const Ref<T>& node, Point position) {
+        root->addChild(node)->setPosition(position);
+        return node;
+    }
+    static Color colorAt(const Image& image, int x, int y) {
+        return image.at(x, image.height - 1 - y).rgb();
+    }
+
+    Node* root = show(Node::create());
+};
+
+TEST_F(Drawing, ShowsFlipsTintsBarsOrderAndClipping) {
+    const auto flag = writeFlag();
+    add(Sprite::create(flag), {100, 100})
+        ->addChild(LayerColor::create({kWhite, 255}, {60, 20}), -1);
+    add(Sprite::create(flag), {100, 200})->setFlipX(true);
+    add(Sprite::create(flag, {20, 0, 20, 20}), {100, 300});
+    add(Sprite::create(flag), {100, 400})->setColor(kBlue);
+    add(ProgressBar::create(flag), {100, 500})->setPercentage(50);
+    add(ScrollView::create({50, 50}, LayerColor::create({kRed, 255})), {100, 600});
+
+    const Image image = render();
+    const std::tuple<int, int, Color> expected[] = {
+        {90, 100, kRed},    {110, 100, kBlue}, {130, 100, kWhite}, {90, 200, kBlue},
+        {95, 300, kBlue},   {90, 400, kBlack}, {110, 400, kBlue},  {90, 500, kRed},
+        {110, 500, kBlack}, {145, 645, kRed},  {155, 645, kBlack}, {145, 655, kBlack},
+    };
+    for (const auto& [x, y, color] : expected)
+        EXPECT_EQ(colorAt(image, x, y), color) << x << ", " << y;
+}
+
+TEST_F(Drawing, TextWrapsAtOnceAndIsRenderedOnlyWhenItChanges) {
+    EXPECT_THAT(Label::create("一二三四五，六七\n八", "", 20, {100, 0})->getLines(),
+                ElementsAre("一二三四", "五，六七", "八"));
+    EXPECT_THAT(Label::create("two little words", "", 20, {100, 0})->getLines(),
+                ElementsAre("two little", "words"));
+    EXPECT_THAT(Label::create("a\xFF\xE4\xB8", "", 20)->getLines(),
+                ElementsAre("a\uFFFD\uFFFD\uFFFD"));
+    EXPECT_TRUE(Label::create("1\n2\n3", "", 20, {100, 50})->isCutOff());
+
+    Label* label = add(Label::create("火水", "", 30), {320, 500});
+    EXPECT_EQ(label->getContentSize(), Size(60, 36));
+    const Image image = render();
+    EXPECT_GT(std::ranges::count(image.pixels, Color4(kWhite, 255)), 20);
+    const int rendered = Font::linesRendered();
+    label->setString("火水");
+    render();
+    EXPECT_EQ(Font::linesRendered(), rendered);
+}
+
+TEST_F(Drawing, ParticlesKeepToTheirLimitAndRemoveTheirEmitter) {
+    auto settings = ParticleSettings::sun();
+    settings.totalParticles = 20;
+    settings.duration = 0.5f;
+    settings.removeWhenFinished = true;
+    const ParticleSystem* sun = add(ParticleSystem::create(writeFlag(), settings), {320, 500});
+    runSeconds(0.4);
+    EXPECT_EQ(sun->getParticleCount(), 20);
+    EXPECT_NE(colorAt(render(), 320, 500), kBlack);
+    runSeconds(2);
+    EXPECT_EQ(find<ParticleSystem>(), nullptr);
+}
+
+TEST_F(Drawing, TheCachePreloadsKeepsWhatIsInUseAndRefusesDamagedPictures) {
+    auto& cache = TextureCache::sharedInstance();
+    const auto used = writeFlag("used.png"), unused = writeFlag("unused.png");
+    cache.addImageAsync(used);
+    cache.addImageAsync(unused);
+    runFrames();
+    add(Sprite::create(used), {});
+    EXPECT_EQ(cache.decodedOnMainThread(), 0);
+    cache.removeUnusedTextures();
+    EXPECT_TRUE(cache.contains(used));
+    EXPECT_FALSE(cache.contains(unused));
+
+    allowLog("");
+    const std::string whole = *Files::read(used);
+    for (const std::string& bytes :
+         {std::string(), std::string("text"), whole.substr(0, whole.size() / 2)}) {
+        ASSERT_TRUE(Files::write(unused, bytes));
+        EXPECT_EQ(Sprite::create(unused), nullptr);
+    }
+    EXPECT_TRUE(logged("is damaged"));
+    EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
+    EXPECT_TRUE(logged("missing picture \"nowhere.png\""));
+}
+
+}  // namespace
+}  // namespace emberlyn

@@ -1,0 +1,113 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/Audio.h"
+#include "engine/Files.h"
+#include "engine/PropertyList.h"
+#include "engine/Settings.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "support/StageTest.h"
+
+namespace emberlyn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Storage : public StageTest {
+protected:
+    /// Makes the store read its file again, as a new launch would.
+    Settings& reopenedSettings() {
+        Files::setWritablePath(dataFolder() + "elsewhere");
+        Settings::sharedInstance().contains("");
+        Files::setWritablePath(dataFolder());
+        return Settings::sharedInstance();
+    }
+};
+
+TEST_F(Storage, PropertyListsKeepOrderAndEveryByte) {
+    const std::string texts[] = {"\n\t<a>1 &amp; 2</a>\r\n ", " \n\t", "", "火]]>",
+                                 std::string("a\0b", 3)};
+    for (const auto& text : texts) {
+        const auto read = PropertyList::parse(
+            PropertyList::serialize({{"z", text}, {"a", Array{"1.5", true, 7}}}));
+        ASSERT_TRUE(read);
+        EXPECT_EQ((*read)["z"].asString(), text);
+        EXPECT_EQ(read->asDictionary().begin()->first, "z");
+        const Array& list = (*read)["a"].asArray();
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[0].asInt(), 1);
+        EXPECT_EQ(list[0].asDouble(), 1.5);
+        EXPECT_TRUE(list[1].asBool());
+        EXPECT_EQ(list[2].asString(), "7");
+    }
+}
+
+TEST_F(Storage, DamagedPropertyListsAreRefused) {
+    const std::string whole = PropertyList::serialize({{"key", Dictionary{{"inner", "text"}}}});
+    for (std::size_t size = 0; size + 1 < whole.size(); ++size) {
+        EXPECT_FALSE(PropertyList::parse(whole.substr(0, size))) << size;
+    }
+    EXPECT_FALSE(PropertyList::parse("<plist><dict><key>alone</key></dict></plist>"));
+    std::string bottomless = "<plist>";
+    for (int i = 0; i < 200000; ++i) bottomless += "<array a='</x>'>";
+    EXPECT_FALSE(PropertyList::parse(bottomless));
+}
+
+TEST_F(Storage, AFullDiskOrABadFolderIsReportedAndLeavesTheOldFile) {
+    allowLog("cannot");
+    const std::string path = dataFolder() + "save";
+    ASSERT_TRUE(Files::write(path, "old"));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{10, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool written = Files::write(path, std::string(100, 'x'));
+    const bool stored = Settings::sharedInstance().setInt("count", 1);
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(logged("cannot write"));
+    EXPECT_EQ(Files::read(path), "old");
+    EXPECT_THAT(*Files::listDirectory(dataFolder()), testing::ElementsAre(".", "..", "save"));
+    EXPECT_TRUE(Settings::sharedInstance().flush());
+    EXPECT_EQ(reopenedSettings().getInt("count"), 1);
+    EXPECT_FALSE(Files::setWritablePath(path + "/below a file"));
+}
+
+TEST_F(Storage, SettingsLastAndADamagedFileIsSetAside) {
+    allowLog("damaged");
+    Settings::sharedInstance().setString("code", "abc");
+    Settings::sharedInstance().setInt("time", 5'000'000'000);
+    EXPECT_EQ(reopenedSettings().getInt64("time"), 5'000'000'000);
+    EXPECT_FALSE(Settings::sharedInstance().getBool("missing"));
+
+    const std::string cut = Files::read(Settings::path())->substr(0, 110);
+    Files::write(Settings::path(), cut);
+    EXPECT_EQ(reopenedSettings().getString("code"), "");
+    Settings::sharedInstance().setBool("sound", true);
+    EXPECT_EQ(Files::read(Settings::path() + ".damaged"), cut);
+}
+
+TEST_F(Storage, EarlierSearchPathsWinButASoundThatCannotBeDecodedGivesWay) {
+    Files::write(dataFolder() + "Localized_tc.txt", "mine");
+    Files::write(dataFolder() + "bgm_main.m4a", "not a sound");
+    Files::setSearchPaths({dataFolder(), Files::resourceFolder()});
+    EXPECT_EQ(Files::read("Localized_tc.txt"), "mine");
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto device = openSdlAudioDevice();
+    ASSERT_TRUE(device);
+    auto& audio = Audio::sharedInstance();
+    audio.setDevice(device);
+    audio.playBackgroundMusic("bgm_main.m4a");
+    audio.playEffect("sfx_btn.m4a");
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+}
+
+}  // namespace
+}  // namespace emberlyn
