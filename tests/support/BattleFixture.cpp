@@ -7,6 +7,7 @@
 #include "battle_scene/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
 #include "battle_scene/WidgetLayer.h"
+#include "data/MonsterMasterList.h"
 
 namespace emberlyn {
 
@@ -17,6 +18,8 @@ constexpr std::string_view kOrbLetters = ".FWGLDH";
 
 Ref<Teammate> makeTeammate(const TestTeammate& from, size_t slot) {
     if (from.attribute == Attribute::None) return Teammate::create({});
+    MonsterMasterList::sharedList().downloadedFiles.insert("ico_mon" + std::to_string(from.kind) +
+                                                           ".png");
     Ref<Teammate> teammate = Teammate::create({
         .hp = from.hp,
         .attack = from.attack,

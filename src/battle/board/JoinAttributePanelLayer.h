@@ -25,6 +25,7 @@ public:
     /// Null for an id that names no point.
     GridPoint* getGridPointByPointID(int id) const;
     bool gridPointsHaveAttribute(Attribute attribute) const;
+    bool isFingerDown() const { return finger_.has_value(); }
 
     // Orb changes. The battle state changes at once and the picture follows with a blink.
     // Attribute 0 stands for a random one, and so does an empty list.

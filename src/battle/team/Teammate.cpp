@@ -5,6 +5,8 @@
 #include "battle/CorvaneFormula.h"
 #include "battle/Game.h"
 #include "battle/GameData.h"
+#include "battle/board/Grid33.h"
+#include "battle/board/JoinAttributePanelLayer.h"
 #include "battle/enemies/MonsterLayer.h"
 #include "battle/skills/TeammateSkillManager.h"
 #include "battle/team/TeammateLightEffectNode.h"
@@ -38,6 +40,12 @@ Ref<Sprite> frameFor(const std::vector<Attribute>& attributes) {
     std::vector<int> numbers;
     for (Attribute attribute : attributes) numbers.push_back(static_cast<int>(attribute));
     return MonsterImageManager::getMonsterFrameWithElementTypes(numbers);
+}
+
+/// A second finger can reach a portrait during a drag, or leave it after the controls were locked.
+bool mayUseSkills(const Game& game) {
+    return game.getGameData()->mayPlayerMove() && !game.getWidgetLayer()->isLocked() &&
+           !game.getControlPanel()->getJoinAttributePanelLayer()->isFingerDown();
 }
 
 }  // namespace
@@ -218,9 +226,7 @@ Game* Teammate::getGame() const {
 
 void Teammate::clickTeammate() {
     Game* game = getGame();
-    if (!isActiveSkillActive || !game) return;
-    // A second finger can get here in mid-drag, or be lifted after the controls were locked.
-    if (!game->getGameData()->mayPlayerMove() || game->getWidgetLayer()->isLocked()) return;
+    if (!isActiveSkillActive || !game || !mayUseSkills(*game)) return;
 
     if (isInSkillLesson()) {
         auto& tutorial = GamePlayTutorialManager::sharedInstance();
