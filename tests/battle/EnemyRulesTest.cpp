@@ -159,7 +159,8 @@ TEST_F(EnemyRulesTest, FightingWillNeedsEnoughHPBeforeTheHit) {
 }
 
 TEST_F(EnemyRulesTest, AnEnemyAttacksWhenItsCounterRunsOut) {
-    for (const auto& [initial, expected] : {std::pair(2, ".A..A.."), {1, "A..A..A"}, {0, "A..A..A"}}) {
+    for (const auto& [initial, expected] :
+         {std::pair(2, ".A..A.."), {1, "A..A..A"}, {0, "A..A..A"}}) {
         const auto monster = Monster::create({.hp = 1, .initialCoolDown = initial, .coolDown = 3});
         std::string turns;
         while (turns.size() < 7) {

@@ -87,7 +87,8 @@ TEST_F(EnemyTurnTest, PreemptiveSkillsActInOrderBeforeTheFirstMove) {
 
 TEST_F(EnemyTurnTest, PreemptiveSkillsChangeTheBoard) {
     // All orbs to fire and water, water to wood, then three turns of dark orbs.
-    startBattle({{}}, {{{.pSkills = "PSkill_6_4:-1"}, {.pSkills = "PSkill_5_2:-1"},
+    startBattle({{}}, {{{.pSkills = "PSkill_6_4:-1"},
+                        {.pSkills = "PSkill_5_2:-1"},
                         {.pSkills = "PSkill_7_5:-1"}}});
     EXPECT_GT(orbCount('G'), 0);
     EXPECT_EQ(orbCount('F') + orbCount('G'), 23);
@@ -117,7 +118,8 @@ TEST_F(EnemyTurnTest, FightingWillSavesOnceAndTheRestPassWhenThePlayerFalls) {
 }
 
 TEST_F(EnemyTurnTest, ACounterAttackThatKillsTheLastEnemyEndsTheWaveOnce) {
-    startBattle({{.leaderSkill = "riposte"}}, {{{.hp = 50, .coolDown = 1, .drop = "4"}}, {{}}, {{}}});
+    startBattle({{.leaderSkill = "riposte"}},
+                {{{.hp = 50, .coolDown = 1, .drop = "4"}}, {{}}, {{}}});
     pass();
     runSeconds(3);
     EXPECT_EQ(data().currentWave, 2);

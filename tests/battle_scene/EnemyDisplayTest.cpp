@@ -113,12 +113,27 @@ TEST_F(EnemyDisplayTest, TheDeadAreCapturedPayOutOrFade) {
     EXPECT_EQ(data().showingCredit, 120);
 }
 
+TEST_F(EnemyDisplayTest, ASkillIsAnnouncedAndTheEnemyThenSettles) {
+    startBattle({{}}, {{{.coolDown = 1, .eSkills = "[0-100]ESkill_3_2:-1", .kind = 2}}});
+    const size_t before = nodesInLayer();
+    setOrbs("LL");
+    dragPath({0, 1});
+    waitForText("疾風三連擊");
+    runSeconds(0.8);
+    screenshot("enemies_skill");
+    EXPECT_FLOAT_EQ(enemy().getMonsterBtn()->getScale(), 1.5f);
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(enemy().getMonsterBtn()->getScale(), 1);
+    EXPECT_EQ(nodesInLayer(), before);
+}
+
 TEST_F(EnemyDisplayTest, BoardsShowEachEffectWithItsTurns) {
     startBattle({{}}, {{{.kind = 2}, {.attribute = Water, .kind = 6}}});
     data().addBufferToPlayer(BufferToPlayer::createAttackUpBuffer("", 3, 2, {Fire}, {}));
     data().addBufferToPlayer(BufferToPlayer::createHPUpBuffer("", 10, 1, {}, {Faction::Elf}));
     data().addBufferToPlayer(BufferToPlayer::createHurtReduceBuffer("", 2, 50, {Water}));
-    data().addBufferToPlayer(BufferToPlayer::createTileRegenBuffer("", 4, 50, {Dark}))
+    data()
+        .addBufferToPlayer(BufferToPlayer::createTileRegenBuffer("", 4, 50, {Dark}))
         .isNewAddedByMonster = true;
     layer().refreshBufferToPlayerIcon(true);
     enemy().addDebuffer(*MonsterDebuffer::createPoisonDebuffer("", 1, 0));
