@@ -1,0 +1,117 @@
+#include "AccountScreensTest.h"
+#include "monsters/MonsterDetailPopup.h"
+#include "screens/account/FirstDrawResult.h"
+#include "screens/account/InputNewUser.h"
+#include "screens/account/SelectClan.h"
+#include "screens/account/SelectUser.h"
+#include "shop/DrawMonster.h"
+
+namespace emberlyn {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class NewAccountTest : public AccountScreensTest {
+protected:
+    void joinAndSummon(const std::string& crest) {
+        press(crest);
+        pressCaption("Confirm");
+        runSeconds(1.3);
+        screenshot("account_clan_chosen");
+        waitFor<DrawMonster>();
+        runSeconds(0.3);
+        drag({320, 790}, {320, 500});
+        waitUntil("the first monster", [this] {
+            if (find<DrawMonster>()) tap({320, 600});
+            return find<FirstDrawResult>() != nullptr;
+        });
+        closeCard();
+    }
+    void closeCard() {
+        runSeconds(1);
+        screenshot("account_first_card");
+        find<MonsterDetailPopup>()->onDismiss(nullptr);
+        waitUntil("the card to close", [this] { return !find<MonsterDetailPopup>(); });
+    }
+};
+
+TEST_F(NewAccountTest, AnInvitedPlayerGoesFromTheNameToTheHomePage) {
+    const std::string code = iToS(server().createAccount().gameId);
+    tapTitle();
+    waitFor<SelectUser>();
+    screenshot("account_choice");
+    pressCaption("New_player");
+    fillForm("燼火 7", code);
+    waitFor<SelectClan>();
+    screenshot("account_clans");
+    press("corvane.png");
+    pressCaption("Cancel");
+    joinAndSummon("phoenix.png");
+
+    runSeconds(0.6);
+    screenshot("account_first_result");
+    const auto said = closePopups();
+    EXPECT_THAT(said, Contains(says("Won_Yesterday_Clan_War")));
+    EXPECT_THAT(said.back(), says("Invitation_Code_Bonus"));
+    EXPECT_THAT(said, Not(Contains(says("Daily_Reward_Summary"))));
+    waitFor<MainPage>();
+    EXPECT_EQ(user().playerName, "燼火 7");
+    EXPECT_EQ(user().playerClanCode, "phoenix");
+    EXPECT_THAT(user().getUserMonsterMonsterIdList(), Contains(SelectClan::beginMonster));
+    EXPECT_NE(stored(setting::kGameCode), "");
+    EXPECT_EQ(stored(setting::kNewUserInvitationCode), "");
+}
+
+TEST_F(NewAccountTest, TheFormRefusesBadNamesAndCodes) {
+    show(InputNewUser::scene());
+    const struct {
+        const char* name;
+        const char* code;
+        const char* message;
+        int requests;
+    } cases[] = {
+        {"", "", "Please_input_your_name_alert", 0},
+        {"   ", "", "Please_input_your_name_alert", 0},
+        {"12345", "", "Please_avoid_using_special_character_symbol", 0},
+        {"Mira1", "12a", "Invitation_Code_incorrect", 0},
+        {"Mira1", "42", "Invitation_Code_incorrect", 1},
+    };
+    for (const auto& one : cases) {
+        fillForm(one.name, one.code);
+        acknowledge(one.message);
+        EXPECT_EQ(server().requestCount("RedeemInvitationCode"), one.requests);
+    }
+    EXPECT_EQ(stored(setting::kNewUserInvitationCode), "");
+    screenshot("account_new_form");
+}
+
+TEST_F(NewAccountTest, AnAcceptedCodeIsKeptAndNotSentAgain) {
+    const std::string code = iToS(server().createAccount().gameId);
+    show(InputNewUser::scene());
+    fillForm("Mira", code);
+    waitFor<SelectClan>();
+
+    show(InputNewUser::scene());
+    const auto fields = findAll<EditBox>();
+    EXPECT_FALSE(fields[1]->isEnabled());
+    EXPECT_EQ(fields[1]->getText(), code);
+    type(fields[0], "Mira");
+    pressCaption("Confirm");
+    waitFor<SelectClan>();
+    EXPECT_EQ(server().requestCount("RedeemInvitationCode"), 1);
+}
+
+TEST_F(NewAccountTest, CancellingAFailedCreationLeadsToTheTitleScreen) {
+    server().setReachable(false);
+    show(FirstDrawResult::scene(44));
+    closeCard();
+    pressCaption("Retry");
+    runSeconds(1);
+    pressCaption("Cancel");
+    waitFor<TapStart>(1);
+    EXPECT_EQ(stored(setting::kGameCode), "");
+}
+
+}  // namespace
+}  // namespace emberlyn
