@@ -56,6 +56,26 @@ TEST_F(Drawing, ShowsFlipsTintsBarsOrderAndClipping) {
         EXPECT_EQ(colorAt(image, x, y), color) << x << ", " << y;
 }
 
+TEST_F(Drawing, ALargeTurnedPictureStaysWhole) {
+    Image picture(1000, 1000);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.at(x, y) = {x < 600 ? kRed : y < 400 ? kWhite : kBlue, 255};
+        }
+    }
+    Sprite* sprite = add(Sprite::createWithTexture(Texture::create(picture)), {320, 568});
+    sprite->setRotation(30);
+
+    const Image image = render();
+    const std::pair<Point, Color> expected[] = {
+        {{400, 400}, kRed}, {{400, 700}, kRed}, {{680, 680}, kWhite}, {{780, 350}, kBlue}};
+    for (const auto& [local, color] : expected) {
+        const Point pixel =
+            Director::sharedInstance().worldToFrame(sprite->convertToWorldSpace(local));
+        EXPECT_EQ(image.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).rgb(), color);
+    }
+}
+
 TEST_F(Drawing, TextWrapsAtOnceAndIsRenderedOnlyWhenItChanges) {
     EXPECT_THAT(Label::create("一二三四五，六七\n八", "", 20, {100, 0})->getLines(),
                 ElementsAre("一二三四", "五，六七", "八"));

@@ -102,6 +102,34 @@ TEST_F(NewAccountTest, AnAcceptedCodeIsKeptAndNotSentAgain) {
     EXPECT_EQ(server().requestCount("RedeemInvitationCode"), 1);
 }
 
+TEST_F(NewAccountTest, ASocialIdentityGetsAnAccountAndThenLogsInToIt) {
+    const auto answerSocially = [this](const std::string& error, const std::string& profile) {
+        show(SelectUser::scene());
+        find<SelectUser>()->didGraphAPIResponse(error, "token", profile);
+        runSeconds(0.5);
+    };
+    answerSocially("offline", "");
+    EXPECT_TRUE(showsText("offline"));
+    answerSocially("", R"({"id": "12a"})");
+    EXPECT_TRUE(showsText("fb1"));
+    EXPECT_EQ(server().requestCount("LoadGame"), 0);
+
+    answerSocially("", R"({"id": "4711"})");
+    acknowledge("Facebook_Login_NewGame_Success");
+    fillForm("Mira", "");
+    joinAndSummon("corvane.png");
+    closePopups();
+    EXPECT_EQ(user().fbId, "4711");
+
+    const std::string gameId = stored(setting::kGameId);
+    Settings::sharedInstance().setString(setting::kGameCode, "");
+    Settings::sharedInstance().setString(setting::kGameId, "");
+    answerSocially("", R"({"id": "4711"})");
+    EXPECT_THAT(closePopups().front(), says("Facebook_Login_LoadGame_Success"));
+    waitFor<MainPage>();
+    EXPECT_EQ(stored(setting::kGameId), gameId);
+}
+
 TEST_F(NewAccountTest, CancellingAFailedCreationLeadsToTheTitleScreen) {
     server().setReachable(false);
     show(FirstDrawResult::scene(44));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/Configuration.h"
 #include "data/Localization.h"
 #include "data/MonsterMasterList.h"
@@ -16,13 +19,18 @@
 
 namespace emberlyn {
 
+/// A stage with a local server and a recording platform side behind it.
 class AccountFixture : public StageTest {
 public:
     AccountFixture() {
         Configuration::sharedInstance().serverEndpoint = server_->endpoint();
     }
     local_server::LocalServer& server() { return *server_; }
+    /// Leaves the device as it is after the terms and the first download.
     void installContent() {
+        const std::filesystem::path images = dataFolder() + kImageFolderName;
+        std::filesystem::create_directories(images);
+        std::ofstream(images / "unpacked.txt").put('\n');
         JSONManager::send(show(Node::create()), GetMonsterMasterList::getAPI(),
             [](Node*, const JSONRequestData&, const std::string&, const std::string& body) {
                 MonsterMasterList::storeMasterListStringData(body);

@@ -58,6 +58,26 @@ int levelFor(const Quad& quad, float viewScale) {
     return level;
 }
 
+/// The software renderer multiplies a turned quad's area by its texture coordinates in 32 bits.
+bool wouldOverflow(const Quad& quad, float viewScale) {
+    const Point across = quad.corners[1] - quad.corners[0], up = quad.corners[3] - quad.corners[0];
+    if (!quad.texture || (across.y == 0 && up.x == 0)) return false;
+    const Size size = quad.texture->getContentSize();
+    const float area = across.length() * up.length() * viewScale * viewScale;
+    return area * std::max(size.width, size.height) > 4e8f;
+}
+
+std::array<Quad, 4> quarters(const Quad& quad) {
+    const auto& [corner, size] = quad.source;
+    std::array<Quad, 4> parts{quad, quad, quad, quad};
+    for (int i = 0; i < 4; ++i) {
+        for (Point& point : parts[i].corners) point = (point + quad.corners[i]) / 2;
+        parts[i].source = {corner + size.at(i == 1 || i == 2 ? 0.5 : 0, i < 2 ? 0.5 : 0),
+                           size * 0.5f};
+    }
+    return parts;
+}
+
 }  // namespace
 
 struct SdlCanvas::State : std::enable_shared_from_this<State> {
@@ -166,6 +186,10 @@ void SdlCanvas::draw(const Quad& quad) {
     const auto [bottom, top] = std::minmax({p.y, q.y, r.y, s.y});
     const Size seen = state.visible.intersection({left, bottom, right - left, top - bottom}).size;
     if (!(seen.width > 0 && seen.height > 0) || !std::isfinite(left + right + bottom + top)) return;
+    if (wouldOverflow(quad, state.worldToFrame.a)) {
+        for (const Quad& part : quarters(quad)) draw(part);
+        return;
+    }
 
     SDL_Texture* texture = nullptr;
     float u[2] = {}, v[2] = {};

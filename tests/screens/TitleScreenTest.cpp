@@ -1,0 +1,72 @@
+#include "AccountScreensTest.h"
+#include "content/ContentDownloadLayer.h"
+#include "screens/account/CompanyLogo.h"
+#include "screens/account/SelectUser.h"
+#include "ui/AppUpdatePopup.h"
+
+namespace emberlyn {
+namespace {
+
+using TitleScreenTest = AccountScreensTest;
+
+TEST_F(TitleScreenTest, TheLogoLeadsToTheTermsWhichAreAskedUntilAgreed) {
+    Settings::sharedInstance().setString(setting::kTermsAgreedVersion, "older_terms.html");
+    show(CompanyLogo::scene());
+    runSeconds(2.2);
+    screenshot("account_logo");
+    waitFor<TapStart>(0.5);
+    EXPECT_FALSE(showsText(" ID : "));
+
+    tap({320, 600});
+    screenshot("account_terms");
+    pressCaption("TNC_disagree");
+    runSeconds(1);
+    EXPECT_TRUE(find<TapStart>());
+    tap({320, 600});
+    pressCaption("TNC_agree");
+    waitFor<SelectUser>(1);
+
+    tapTitle();
+    waitFor<SelectUser>(1);
+}
+
+TEST_F(TitleScreenTest, ANewMasterVersionStartsTheDownloadBeforeTheLogin) {
+    knownAccount();
+    server().raiseMasterVersion();
+    server().breakNextAnswer(local_server::Breakage::Refused, "GetMonsterDownloadZip");
+    tapTitle();
+    pressCaption("Cancel");
+    runSeconds(0.3);
+    EXPECT_FALSE(UserGameData::isInitialized);
+
+    server().setMaintenance(true);
+    tap({320, 600});
+    acknowledge("Our_server_is_under_maintenance");
+    server().setMaintenance(false);
+    tap({320, 600});
+    waitFor<ContentDownloadLayer>(1);
+    EXPECT_EQ(server().requestCount("AutoStartGame"), 1);
+
+    server().requireAppVersion("99.0");
+    tapTitle();
+    waitFor<AppUpdatePopup>(1);
+}
+
+TEST_F(TitleScreenTest, TheLastLoginsBannerOpensItsLinkAndMayComeTooLate) {
+    knownAccount();
+    logInToEmptyScreen();
+    TapStart::scene();  // Gone again before its banner arrives.
+    runFrames(2);
+
+    show(TapStart::scene());
+    runFrames(2);
+    screenshot("account_title");
+    tap({20, 20});
+    const auto calls = platform->callsOf("openURLWithAddressStr");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(calls[0].arguments[0]), stored(setting::kBannerRedirectLink));
+    EXPECT_EQ(server().requestCount("AutoStartGame"), 1);
+}
+
+}  // namespace
+}  // namespace emberlyn
