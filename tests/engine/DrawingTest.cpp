@@ -63,7 +63,7 @@ TEST_F(Drawing, ALargeTurnedPictureStaysWhole) {
             picture.at(x, y) = {x < 600 ? kRed : y < 400 ? kWhite : kBlue, 255};
         }
     }
-    Sprite* sprite = add(Sprite::createWithTexture(Texture::create(picture)), {320, 568});
+    Sprite* sprite = add(Sprite::createWithTexture(makeRef<Texture>(picture)), {320, 568});
     sprite->setRotation(30);
 
     const Image image = render();
