@@ -5,11 +5,12 @@
 namespace emberlyn {
 
 /// The social network.
-// TODO: build it; so far it only gives the account screens something to call.
+// TODO: build the requests and the logout; so far it only reads an answer.
 class FacebookManager final {
 public:
     static void logout() {}
-    static std::string getFacebookIdFromResponse(const std::string& /*answer*/) { return ""; }
+    /// The text member "id" of a JSON answer, or "".
+    static std::string getFacebookIdFromResponse(const std::string& answer);
 };
 
 }  // namespace emberlyn

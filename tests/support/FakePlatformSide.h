@@ -35,7 +35,7 @@ public:
     std::map<std::string, std::optional<PlatformResult>> answers = {
         {"getAndroidUDID", std::string("device-1")},
         {"getTimeZoneID", std::string("Asia/Taipei")},
-        {"getAppVersion", std::string("Ver. 1.0.0")},
+        {"getAppVersion", std::string("1.0.0 (1)")},
         {"getAppVersionNumOnly", std::string("1.0.0")},
     };
 };
