@@ -57,22 +57,20 @@ TEST_F(Drawing, ShowsFlipsTintsBarsOrderAndClipping) {
 }
 
 TEST_F(Drawing, ALargeTurnedPictureStaysWhole) {
-    Image picture(1000, 1000);
+    Image picture(860, 860);
     for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            picture.at(x, y) = {x < 600 ? kRed : y < 400 ? kWhite : kBlue, 255};
-        }
+        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = {x / 4, y / 4, 0, 255};
     }
     Sprite* sprite = add(Sprite::createWithTexture(makeRef<Texture>(picture)), {320, 568});
-    sprite->setRotation(30);
+    sprite->setRotation(120);
 
     const Image image = render();
-    const std::pair<Point, Color> expected[] = {
-        {{400, 400}, kRed}, {{400, 700}, kRed}, {{680, 680}, kWhite}, {{780, 350}, kBlue}};
-    for (const auto& [local, color] : expected) {
-        const Point pixel =
-            Director::sharedInstance().worldToFrame(sprite->convertToWorldSpace(local));
-        EXPECT_EQ(image.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).rgb(), color);
+    for (const Point world : {Point(30, 400), Point(610, 400), Point(30, 740), Point(610, 740),
+                              Point(320, 170), Point(320, 960)}) {
+        const Point local = sprite->convertToNodeSpace(world);
+        const Color4 shown = image.at(static_cast<int>(world.x), 1136 - static_cast<int>(world.y));
+        EXPECT_NEAR(shown.r, local.x / 4, 3);
+        EXPECT_NEAR(shown.g, (860 - local.y) / 4, 3);
     }
 }
 

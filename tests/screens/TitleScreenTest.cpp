@@ -52,6 +52,18 @@ TEST_F(TitleScreenTest, ANewMasterVersionStartsTheDownloadBeforeTheLogin) {
     waitFor<AppUpdatePopup>(1);
 }
 
+TEST_F(TitleScreenTest, ALostMasterListIsFetchedAloneAndARetryAsksForThePackages) {
+    std::filesystem::remove(dataFolder() + "MasterList.txt");
+    server().breakNextAnswer(local_server::Breakage::Empty, "GetMonsterMasterList");
+    tapTitle();
+    const Ref<ContentDownloadLayer> first = waitFor<ContentDownloadLayer>(1);
+    EXPECT_EQ(server().requestCount("GetMonsterDownloadZip"), 0);
+
+    find<TapStart>()->onContentDownloadRetry(1);
+    EXPECT_NE(waitFor<ContentDownloadLayer>(1), first.get());
+    EXPECT_EQ(server().requestCount("GetMonsterDownloadZip"), 1);
+}
+
 TEST_F(TitleScreenTest, TheLastLoginsBannerOpensItsLinkAndMayComeTooLate) {
     knownAccount();
     logInToEmptyScreen();
