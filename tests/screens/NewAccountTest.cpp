@@ -31,7 +31,7 @@ protected:
     void closeCard() {
         runSeconds(1);
         screenshot("account_first_card");
-        find<MonsterDetailPopup>()->onDismiss(nullptr);
+        tap({320, 600});
         waitUntil("the card to close", [this] { return !find<MonsterDetailPopup>(); });
     }
 };
