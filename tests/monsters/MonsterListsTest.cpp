@@ -217,6 +217,7 @@ TEST_F(MonsterListsTest, OnlyAFittingMonsterOpensMixingOrEvolution) {
     logIn();
 
     open<SelectMixTarget>();
+    screenshot("select_mix_target");
     tapMonster(crystal);
     closeCard();
     tapMonster(leader());
@@ -226,6 +227,7 @@ TEST_F(MonsterListsTest, OnlyAFittingMonsterOpensMixingOrEvolution) {
     EXPECT_EQ(opacityOf(fox), 255);
     EXPECT_EQ(opacityOf(knight), 127);
     EXPECT_EQ(opacityOf(seraph), 31);
+    screenshot("select_evolution");
     tapMonster(seraph);
     closeCard();
     tapMonster(fox, kLongPress);

@@ -37,6 +37,7 @@ TEST_F(MonsterTeamTest, EditsUpToTheCostCapAndSavesOnLeaving) {
     closeCard();
     tapSlot(0);
     arriveAt<SelectLeader>();
+    screenshot("select_leader");
     EXPECT_FALSE(findPicture("word_empty_tc.png"));
     EXPECT_TRUE(hasMark(knight, "word_using_tc.png"));
     tapMonster(knight);
