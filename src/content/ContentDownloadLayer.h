@@ -1,23 +1,67 @@
 #pragma once
 
+#include <list>
 #include <vector>
 
+#include "content/CustomAssetsManager.h"
 #include "net/records/DownloadImageZipInfo.h"
 #include "ui/BaseUI.h"
 
 namespace emberlyn {
 
-/// Downloads the content packages and the master list, as a child of the title screen.
-// TODO: build the screen; so far it only gives the title screen something to open.
-class ContentDownloadLayer final : public BaseUI {
+class Label;
+class ProgressBar;
+
+/// Downloads the packages whose version has changed, one after the other, and then the master
+/// list. It lies over the title screen, to which it hands back when it is done.
+class ContentDownloadLayer final : public BaseUI, public CustomAssetsManagerDelegateProtocol {
 public:
-    static Ref<ContentDownloadLayer> create(const std::vector<DownloadImageZipInfo>& /*packages*/,
-                                            const std::string& /*masterVersion*/,
-                                            int /*stepsDone*/) {
-        return createNode<ContentDownloadLayer>();
+    /// `stepOffset` counts the packages that screens before a retry have finished.
+    static Ref<ContentDownloadLayer> create(const std::vector<DownloadImageZipInfo>& packages,
+                                            const std::string& masterVersion, int stepOffset) {
+        return createNode<ContentDownloadLayer>(packages, masterVersion, stepOffset);
     }
+    bool init(const std::vector<DownloadImageZipInfo>& packages, const std::string& masterVersion, int stepOffset);
+
     /// Whether the image folder is missing or holds no content.
-    static bool isNothingUnpacked() { return false; }
+    static bool isNothingUnpacked();
+    /// Blocks until the package under way has been unpacked or has failed.
+    void waitForWorker();
+
+    void onEnter() override;
+    void onExit() override;
+    void onError(CustomAssetsManager::ErrorCode code) override;
+    void onProgress(int percent) override;
+    void onSuccess(int index) override;
+
+private:
+    void buildBox();
+    void buildRetryButton();
+    void showState(bool failed);
+    void showError(const char* titleKey, const char* descriptionKey);
+    void showSteps(float shareOfCurrent);
+    void updateDisplayPercentage(float percent);
+
+    void startNextStep();
+    void onClickRetry();
+    void removeAllImageKeys();
+    void onAPIGetMonsterListResponse(const JSONRequestData& request, const std::string& error, const std::string& body);
+    void storeMasterList(const std::string& body);
+
+    std::vector<DownloadImageZipInfo> packages_;
+    /// One for each package still to fetch, the current one first.
+    std::list<CustomAssetsManager> pending_;
+    std::list<CustomAssetsManager> finished_;
+    std::string masterVersion_;
+    int stepOffset_ = 0;
+
+    ProgressBar* bar_ = nullptr;
+    Label* percentage_ = nullptr;
+    Label* errorTitle_ = nullptr;
+    Label* errorDescription_ = nullptr;
+    std::vector<Label*> progressTexts_;
+    MenuItem* retryButton_ = nullptr;
+    ShadowLabelTTF* retryCaption_ = nullptr;
 };
 
 }  // namespace emberlyn

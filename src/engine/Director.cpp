@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/Immortal.h"
+#include "engine/Overlay.h"
 #include "engine/Scheduler.h"
 
 namespace emberlyn {
@@ -71,6 +73,7 @@ void Director::changeScene() {
 
 void Director::runFrame() {
     if (!animating_) return;
+    stageOverlay().enterStage();
     if (nextScene_) changeScene();
     if (!paused_) {
         // Taken first, so that whatever this frame sets off is answered in a later one.
@@ -83,6 +86,7 @@ void Director::runFrame() {
 
 void Director::draw(Canvas& canvas) {
     if (runningScene_) runningScene_->visit(canvas, {});
+    stageOverlay().visit(canvas, {});
 }
 
 void Director::post(std::function<void()> function) {
@@ -110,9 +114,16 @@ void Director::pressBackKey() {
 void Director::end() {
     nextScene_.reset();
     changeScene();
+    stageOverlay().removeAllChildren();
     backKeyHandlers_.clear();
     mailbox_->takeAll();
     releaseKept();
+}
+
+Node& stageOverlay() {
+    auto& overlay = immortal<Ref<Node>>();
+    if (!overlay) overlay = Node::create();
+    return *overlay;
 }
 
 Size winSize() {

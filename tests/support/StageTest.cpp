@@ -13,6 +13,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Overlay.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
@@ -146,6 +147,7 @@ void StageTest::present(const Ref<Node>& node) {
 std::vector<Node*> StageTest::allNodes(Node* root) const {
     std::vector<Node*> nodes;
     if (root || scene()) collect(root ? root : scene(), nodes);
+    if (!root) collect(&stageOverlay(), nodes);
     return nodes;
 }
 

@@ -35,7 +35,7 @@ bool SelectUser::init() {
 
 void SelectUser::onButtonPressed(Node* button) {
     if (button->hasTag(kSocialLogin)) {
-        FacebookLayer::callGraphAPI(this, &SelectUser::didGraphAPIResponse, "/me", {"public_profile"});
+        FacebookLayer::callGraphAPI(this, &SelectUser::didGraphAPIResponse, FacebookManagerConfig::ME, FacebookManagerConfig::ME_PERMISSIONS);
     } else {
         Director::sharedInstance().replaceScene(
             button->hasTag(kNewPlayer) ? InputNewUser::scene() : InputExistingUser::scene());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Layer.h"
+
+namespace emberlyn::desktop {
+
+/// The stand-in store's question over the game. It takes every touch until it is answered.
+class StoreDialog final : public Layer {
+public:
+    using Callback = std::function<void(bool confirmed)>;
+
+    bool init(const std::string& product, Callback onAnswer);
+};
+
+}  // namespace emberlyn::desktop
