@@ -42,19 +42,23 @@ Color4 colorOf(litehtml::web_color color) {
 class HtmlPage::Painter final : public litehtml::document_container {
 public:
     Painter(HtmlPage& page, const std::string& html, Size view)
-        : page_(page), client_(0, 0, static_cast<int>(view.width / kZoom), static_cast<int>(view.height / kZoom)) {
+        : page_(page),
+          client_(0, 0, static_cast<int>(view.width / kZoom),
+                  static_cast<int>(view.height / kZoom)) {
         context_.load_master_stylesheet(kBrowserStyle);
         document_ = litehtml::document::createFromUTF8(html.c_str(), this, &context_);
         document_->render(client_.width);
         page.setContentSize({view.width, std::max(view.height, document_->height() * kZoom)});
         page.addChild(LayerColor::create({kWhite, 255}, page.getContentSize()));
-        const litehtml::position all(0, 0, client_.width + 1, static_cast<int>(page.getHeight() / kZoom) + 1);
+        const litehtml::position all(0, 0, client_.width + 1,
+                                     static_cast<int>(page.getHeight() / kZoom) + 1);
         document_->draw(0, 0, 0, &all);
         endRun();
     }
 
     std::string linkAt(Point point) {
-        const int x = static_cast<int>(point.x / kZoom), y = static_cast<int>((page_.getHeight() - point.y) / kZoom);
+        const int x = static_cast<int>(point.x / kZoom),
+                  y = static_cast<int>((page_.getHeight() - point.y) / kZoom);
         litehtml::position::vector changed;
         document_->on_lbutton_down(x, y, x, y, changed);
         document_->on_lbutton_up(x, y, x, y, changed);
@@ -75,9 +79,11 @@ private:
 
     void endRun() {
         if (run_.text.empty()) return;
-        Label* label = page_.addChild(Label::create(std::exchange(run_.text, {}), nameOf(run_.font), sizeOf(run_.font)));
+        Label* label = page_.addChild(
+            Label::create(std::exchange(run_.text, {}), nameOf(run_.font), sizeOf(run_.font)));
         label->setAnchorPoint({0, 0.5});
-        label->setPosition(run_.place.x * kZoom, page_.getHeight() - (run_.place.y + run_.place.height / 2.0f) * kZoom);
+        label->setPosition(run_.place.x * kZoom,
+                           page_.getHeight() - (run_.place.y + run_.place.height / 2.0f) * kZoom);
         label->setColor(run_.color.rgb());
         label->setOpacity(run_.color.a);
     }
@@ -87,7 +93,8 @@ private:
             ->setPosition(box.x * kZoom, page_.getHeight() - box.bottom() * kZoom);
     }
 
-    Handle create_font(Text, int size, int weight, litehtml::font_style, unsigned, litehtml::font_metrics* metrics) override {
+    Handle create_font(Text, int size, int weight, litehtml::font_style, unsigned,
+                       litehtml::font_metrics* metrics) override {
         size = std::clamp(size, 1, 200);
         if (metrics) {
             metrics->height = static_cast<int>(Font::lineHeight(size));
@@ -99,11 +106,14 @@ private:
         return size * 2 + (weight >= 600);
     }
     int text_width(Text text, Handle font) override {
-        return static_cast<int>(std::lround(Font(nameOf(font), sizeOf(font)).measure(text) / kZoom));
+        return static_cast<int>(
+            std::lround(Font(nameOf(font), sizeOf(font)).measure(text) / kZoom));
     }
-    void draw_text(Handle, Text text, Handle font, litehtml::web_color color, const litehtml::position& place) override {
-        const bool continues = !run_.text.empty() && run_.font == font && run_.color == colorOf(color) &&
-                               run_.place.y == place.y && run_.place.right() == place.x;
+    void draw_text(Handle, Text text, Handle font, litehtml::web_color color,
+                   const litehtml::position& place) override {
+        const bool continues = !run_.text.empty() && run_.font == font &&
+                               run_.color == colorOf(color) && run_.place.y == place.y &&
+                               run_.place.right() == place.x;
         if (continues) {
             run_.text += text;
             run_.place.width += place.width;
@@ -114,15 +124,21 @@ private:
     }
     void draw_background(Handle, const litehtml::background_paint& paint) override {
         if (!paint.is_root) return fill(paint.border_box, paint.color);
-        if (paint.color.alpha > 0) page_.addChild(LayerColor::create(colorOf(paint.color), page_.getContentSize()));
+        if (paint.color.alpha > 0)
+            page_.addChild(LayerColor::create(colorOf(paint.color), page_.getContentSize()));
     }
-    void draw_borders(Handle, const litehtml::borders& edge, const litehtml::position& box, bool) override {
+    void draw_borders(Handle, const litehtml::borders& edge, const litehtml::position& box,
+                      bool) override {
         fill({box.x, box.y, box.width, edge.top.width}, edge.top.color);
-        fill({box.x, box.bottom() - edge.bottom.width, box.width, edge.bottom.width}, edge.bottom.color);
+        fill({box.x, box.bottom() - edge.bottom.width, box.width, edge.bottom.width},
+             edge.bottom.color);
         fill({box.x, box.y, edge.left.width, box.height}, edge.left.color);
-        fill({box.right() - edge.right.width, box.y, edge.right.width, box.height}, edge.right.color);
+        fill({box.right() - edge.right.width, box.y, edge.right.width, box.height},
+             edge.right.color);
     }
-    void draw_list_marker(Handle, const litehtml::list_marker& marker) override { fill(marker.pos, marker.color); }
+    void draw_list_marker(Handle, const litehtml::list_marker& marker) override {
+        fill(marker.pos, marker.color);
+    }
     void on_anchor_click(Text url, const litehtml::element::ptr&) override { clicked_ = url; }
 
     int pt_to_px(int points) const override { return points * 4 / 3; }
@@ -130,7 +146,9 @@ private:
     Text get_default_font_name() const override { return "sans-serif"; }
     void get_client_rect(litehtml::position& client) const override { client = client_; }
     void get_media_features(litehtml::media_features& media) const override {
-        media = {litehtml::media_type_screen, client_.width, client_.height, client_.width, client_.height, 8, 0, 0, 96};
+        media.type = litehtml::media_type_screen;
+        media.width = media.device_width = client_.width;
+        media.height = media.device_height = client_.height;
     }
     void get_language(std::string& language, std::string& culture) const override {
         language = "zh";
@@ -146,9 +164,13 @@ private:
     void set_cursor(Text) override {}
     void transform_text(std::string&, litehtml::text_transform) override {}
     void import_css(std::string&, const std::string&, std::string&) override {}
-    void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
+    void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool,
+                  bool) override {}
     void del_clip() override {}
-    litehtml::element::ptr create_element(Text, const litehtml::string_map&, const std::shared_ptr<litehtml::document>&) override { return nullptr; }
+    litehtml::element::ptr create_element(Text, const litehtml::string_map&,
+                                          const std::shared_ptr<litehtml::document>&) override {
+        return nullptr;
+    }
 
     HtmlPage& page_;
     litehtml::position client_;
