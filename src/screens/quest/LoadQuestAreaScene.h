@@ -5,13 +5,18 @@
 
 namespace emberlyn {
 
-/// The loading layer between a battle and the quest map.
-// TODO: fetch the areas and open the map; so far it only gives the battle somewhere to go.
+/// The loading layer between a battle and the quest map. It is at work as soon as it is made, and
+/// replaces the running scene by itself.
 class LoadQuestAreaScene final : public BaseUI {
 public:
+    /// The delegate is told nothing: the layer needs no help to leave.
     static Ref<LoadQuestAreaScene> create(LoadQuestAreaSceneDelegate*) {
         return createNode<LoadQuestAreaScene>();
     }
+    bool init();
+
+    /// Swaps the loading picture for a plain colour.
+    void removeBg();
 };
 
 }  // namespace emberlyn

@@ -1,23 +1,44 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "ui/BaseUI.h"
+#include "net/records/FriendRecords.h"
+#include "screens/quest/QuestListScreen.h"
 
 namespace emberlyn {
 
-/// The choice of a helper.
-// TODO: build the screen; so far there is only the cache, which a lost battle clears.
-class SelectFriend final : public BaseUI {
-public:
-    static void clearCache() {
-        timestamp = 0;
-        responseString.clear();
-    }
+struct GetQuestHelperList;
 
-    static inline std::int64_t timestamp = 0;
-    static inline std::string responseString;
+/// The friends and strangers who offer their leader as the helper for the chosen task. Those whose
+/// monster breaks the mission's conditions are marked and cannot be chosen.
+class SelectFriend final : public QuestListScreen {
+public:
+    /// One cache serves all tasks.
+    static void replaceSceneIfAPISuccess(BaseUI* leaving);
+    static void clearCache();
+
+    static Ref<Scene> scene(const GetQuestHelperList& answer) {
+        return sceneOf<SelectFriend>(answer);
+    }
+    bool init(const GetQuestHelperList& answer);
+
+    void didDismissWithButtonIndex(Node* popup, Node* button) override;
+
+    /// In the order shown.
+    const std::vector<QuestHelper>& helpers() const { return helpers_; }
+
+private:
+    enum Popup { kSortMenu = 0, kHelperCard = 1 };
+
+    int numberOfCellsInTableView(TableView*) override { return static_cast<int>(helpers_.size()); }
+    void fillCell(TableView* list, TableViewCell* cell, int index) override;
+    void addLeaderIcon(TableView* list, Node* cell, const MonsterInfo& leader);
+    void onRowTouched(int index) override;
+    void onSortButtonPressed(Node* button);
+    void changeSort(GetQuestHelperListSort condition);
+    void sortHelpers();
+
+    std::vector<QuestHelper> helpers_;
+    QuestHelper touchedHelper_;
+    ShadowLabelTTF* sortLabel_ = nullptr;
 };
 
 }  // namespace emberlyn
