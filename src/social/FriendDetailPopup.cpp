@@ -77,6 +77,7 @@ bool FriendDetailPopup::init(BasePopupDelegate* popupDelegate, const FriendAccep
     if (!BasePopup::init(popupDelegate)) return false;
     leader_ = player.monsterInfo;
     addBoard(title, "");
+    if (title.empty()) placePicture(board(), "popup_addFriend_emblem.png", 0.5, 0.9);
     addPlayerBox(player);
     addLeaderBox();
     return true;
