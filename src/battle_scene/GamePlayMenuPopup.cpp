@@ -43,7 +43,7 @@ bool GamePlayMenuPopup::init(BasePopupDelegate* popupDelegate, const std::string
                              const std::string& subtitle, const std::string& round) {
     if (!BasePopup::init(popupDelegate)) return false;
     popupTag = -9999;
-    addBoard("", "");
+    addBoard(getStringWithKey("Pause"), "");
     placePicture(board(), style::kDetailBox, 0.49, 0.67)->setScaleY(0.79f);
     place(board(), plainLabel(title, 35), 0.5, 0.74);
     place(board(), plainLabel(subtitle, 30), 0.5, 0.66);

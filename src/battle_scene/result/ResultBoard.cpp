@@ -30,7 +30,7 @@ bool ResultBoard::init(int playerExp, const std::vector<int>& dropKinds,
 float ResultBoard::expBarFill(int playerExp) {
     const int level = playerExpToLv(playerExp);
     const int needed = playerNextLvRequiredExp(level);
-    if (needed <= 0) return 0;
+    if (level >= kMaxPlayerLevel || needed <= 0) return 0;
     return std::clamp(static_cast<float>(playerExp - playerLvToExp(level)) / needed, 0.f, 1.f);
 }
 

@@ -157,6 +157,8 @@ void WinResultScene::showLevelUpBoard(float seconds) {
     ++level_;
     levelUpShown_ = true;
     pause();
+    // A finger that came down before the board must not skip behind it.
+    skipItem_->setEnabled(false);
     board_->getOldBar()->setScale(0);
     board_->getGainBar()->setVisible(false);
     addChild(LevelUpBoard::create(level_, winReward_, seconds, [this] { onLevelUpBoardClosed(); }));
@@ -164,6 +166,7 @@ void WinResultScene::showLevelUpBoard(float seconds) {
 
 void WinResultScene::onLevelUpBoardClosed() {
     resume();
+    skipItem_->setEnabled(true);
     board_->getGainBar()->setVisible(true);
     expSkipped_ ? onExpIncreaseFinished() : runExpBarAnimation();
 }
@@ -194,6 +197,7 @@ void WinResultScene::onOneItemShow() {
     if (const auto found = std::ranges::find(newlyOwnedMonsterIds_, kind);
         found != newlyOwnedMonsterIds_.end()) {
         newlyOwnedMonsterIds_.erase(found);
+        skipItem_->setEnabled(false);
         showPopup(NewMonsterAnimationPopup::create(this, {kind}, {kind}), kNewMonster);
         return;
     }
@@ -204,7 +208,7 @@ void WinResultScene::onOneItemShow() {
 }
 
 void WinResultScene::onOneItemShownFinished() {
-    if (stage_ != Stage::Drops) return;
+    skipItem_->setEnabled(true);
     ++dropIndex_;
     showItemAtCurrentIndex();
 }

@@ -170,6 +170,9 @@ void checkPlayable(const GameData& data) {
     require(data.teammates.size() == GameData::kTeamSlots, "Teammates");
     require(data.totalBufferHP > 0 && data.getCurrentHP() >= 0, "HP");
     require(data.showingCredit >= 0, "ShowingCredit");
+    for (const Ref<Teammate>& teammate : data.teammates) {
+        require(teammate->hp >= 0 && teammate->activeSkillBufferHPFactor > 0, "a teammate's HP");
+    }
     checkBoard(data);
     require(!data.gameDataHaveError(), "battle");
 }

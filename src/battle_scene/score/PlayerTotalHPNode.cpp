@@ -7,6 +7,7 @@ namespace emberlyn {
 namespace {
 
 constexpr char kCountTimer[] = "count";
+constexpr float kFrameEnd = 36;
 
 }  // namespace
 
@@ -36,9 +37,10 @@ void PlayerTotalHPNode::updateTotalLife(int hp) {
 void PlayerTotalHPNode::showScore() {
     digits_->setText(std::to_string(shown_) + "/" + std::to_string(data_->totalBufferHP));
     const Size bar = getParent() ? getParent()->getContentSize() : Size();
-    // The last digit stands one cell short of the bar's end.
+    // The last digit stands one cell short of the end of the frame's groove.
     const float cells = digits_->getText().size() + 1;
-    digits_->setPosition(bar.width - digits_->getCellWidth() * cells / 2, bar.height / 2 + 10);
+    digits_->setPosition(bar.width - kFrameEnd - digits_->getCellWidth() * cells / 2,
+                         bar.height / 2 + 10);
 }
 
 }  // namespace emberlyn
