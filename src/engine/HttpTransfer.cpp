@@ -68,6 +68,8 @@ HttpResponse HttpTransfer::run(const std::stop_token& stop) const {
     curl_easy_setopt(transfer, CURLOPT_TIMEOUT, long{totalTimeout});
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, long{stallTimeout});
+    // An error page is no part of a download.
+    curl_easy_setopt(transfer, CURLOPT_FAILONERROR, onBytes ? 1L : 0L);
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, passBytes);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, onBytes ? &onBytes : &keep);
     curl_easy_setopt(transfer, CURLOPT_XFERINFOFUNCTION, passProgress);

@@ -1,0 +1,69 @@
+#include "app/GameApplication.h"
+#include "content/ImageFolder.h"
+#include "data/Notifications.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "screens/account/CompanyLogo.h"
+#include "screens/home/MainPage.h"
+#include "support/FakePlatformSide.h"
+#include "support/GameTest.h"
+#include "ui/IndividualPopup.h"
+
+namespace emberlyn {
+namespace {
+
+using Lifecycle = GameTest;
+
+TEST_F(Lifecycle, ALaunchWithoutContentDropsTheSavedBattleAndShowsTheLogo) {
+    std::filesystem::create_directories(ImageFolder::path() + "/__MACOSX");
+    Files::write(dataFolder() + "GameState.txt", "stale");
+    launch();
+    EXPECT_NE(find<CompanyLogo>(), nullptr);
+    EXPECT_FALSE(Files::exists(dataFolder() + "GameState.txt"));
+    EXPECT_EQ(Files::searchPaths().front(), ImageFolder::path());
+}
+
+TEST_F(Lifecycle, TheBackgroundHoldsTheGameAndAsksForTheStaminaNotification) {
+    launch();
+    const auto platform = FakePlatformSide::install();
+    int resumes = 0;
+    const auto watching = NotificationCenter::sharedInstance().subscribe(notification::kHomeResume, [&] { ++resumes; });
+    Audio::sharedInstance().playBackgroundMusic("bgm_main.m4a");
+
+    for (const auto& [stamina, seconds] : {std::pair(7, 800), {10, 0}, {-1, 0}}) {
+        player().sp = stamina;
+        player().maxSp = 10;
+        player().spTimer = Clock::now() - 1000;
+        application().applicationDidEnterBackground();
+        EXPECT_EQ(platform->calls.back().arguments, std::vector<PlatformArgument>{seconds});
+        EXPECT_FALSE(Audio::sharedInstance().isBackgroundMusicPlaying());
+        runSeconds(5);
+        application().applicationWillEnterForeground();
+    }
+    EXPECT_NE(find<CompanyLogo>(), nullptr);
+    EXPECT_TRUE(Audio::sharedInstance().isBackgroundMusicPlaying());
+    EXPECT_EQ(resumes, 3);
+}
+
+TEST_F(Lifecycle, TheBackKeyAsksOnceAndOnlyOnTheHomePage) {
+    logIn();
+    auto& director = Director::sharedInstance();
+    director.pressBackKey();
+    EXPECT_EQ(find<IndividualPopup>(), nullptr);
+
+    show(MainPage::scene(MainPageMode::Plain));
+    director.pressBackKey();
+    director.pressBackKey();
+    EXPECT_EQ(findAll<IndividualPopup>().size(), 1u);
+    pressKey("No");
+    runSeconds(0.5);
+    EXPECT_FALSE(hasQuit);
+    director.pressBackKey();
+    pressKey("YES");
+    runSeconds(0.5);
+    EXPECT_TRUE(hasQuit);
+}
+
+}  // namespace
+}  // namespace emberlyn

@@ -1,0 +1,164 @@
+#include <minizip/zip.h>
+
+#include <future>
+
+#include "content/ContentDownloadLayer.h"
+#include "content/ImageFolder.h"
+#include "data/SettingsKeys.h"
+#include "engine/Settings.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace emberlyn {
+namespace {
+
+namespace fs = std::filesystem;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+const std::string kPng = "\x89PNG\r\n\x1A\n and the picture";
+constexpr int kSuccess = -1;
+
+class PackageDownload : public GameTest, public CustomAssetsManagerDelegateProtocol {
+protected:
+    PackageDownload() { fs::create_directory(ImageFolder::path()); }
+
+    /// Stored without compression, so that a test can find and damage an entry's bytes.
+    std::string zipOf(const Entries& entries) {
+        const std::string path = dataFolder() + "made.zip";
+        const zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, bytes] : entries) {
+            zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(archive, bytes.data(), bytes.size());
+            zipCloseFileInZip(archive);
+        }
+        zipClose(archive, nullptr);
+        const std::string bytes = *Files::read(path);
+        Files::remove(path);
+        return bytes;
+    }
+    int outcomeOf(const std::string& path) {
+        outcome.reset();
+        CustomAssetsManager manager(host.url() + path, *this, 0, 10);
+        manager.update();
+        manager.waitForWorker();
+        waitUntil("the download's end", [this] { return outcome.has_value(); });
+        return *outcome;
+    }
+    void onError(CustomAssetsManager::ErrorCode code) override { outcome = static_cast<int>(code); }
+    void onSuccess(int) override { outcome = kSuccess; }
+
+    ContentDownloadLayer* openScreen(const std::vector<std::string>& paths, int stepOffset = 0) {
+        std::vector<DownloadImageZipInfo> packages(paths.size());
+        for (int i = 0; i < std::ssize(paths); ++i) {
+            packages[i].batch_id = i + 1;
+            packages[i].version = 7;
+            packages[i].zip_link = host.url() + paths[i];
+        }
+        beforeFrame = [this] {
+            if (auto* screen = find<ContentDownloadLayer>()) screen->waitForWorker();
+        };
+        return show(Node::create())->addChild(ContentDownloadLayer::create(packages, "3", stepOffset));
+    }
+    static std::string stored(const std::string& key) { return Settings::sharedInstance().getString(key); }
+
+    std::string served;
+    std::optional<int> outcome;
+    std::promise<void> hanging;
+    std::promise<void> released;
+    LoopbackServer host{[this](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/cut.zip") return LoopbackServer::cutOffAfter(response, served);
+        if (request.path == "/refused.zip") response.status = 403;
+        if (request.path == "/hang.zip") {
+            hanging.set_value();
+            released.get_future().wait();
+        }
+        response.set_content(served, "application/zip");
+    }};
+};
+
+TEST_F(PackageDownload, UnpacksFilesAndFolders) {
+    served = zipOf({{"a.png", kPng}, {"more/", ""}, {"more/b.txt", std::string(20000, 'b')}});
+    EXPECT_EQ(outcomeOf("/good.zip"), kSuccess);
+    EXPECT_EQ(Files::read("a.png"), kPng);
+    EXPECT_EQ(Files::read("more/b.txt"), std::string(20000, 'b'));
+    EXPECT_FALSE(fs::exists(CustomAssetsManager::temporaryPackagePath()));
+}
+
+TEST_F(PackageDownload, EachFailureHasItsCodeAndWritesNothing) {
+    const std::string good = zipOf({{"a.png", kPng}});
+    std::string flipped = good;
+    flipped[flipped.find("picture")] ^= 1;
+    const std::tuple<const char*, std::string, int> cases[] = {
+        {"/refused.zip", good, 1},
+        {"/cut.zip", good, 1},
+        {"/no-archive", good, 1},
+        {"/text.zip", "not an archive", 3},
+        {"/short.zip", good.substr(0, good.size() - 30), 3},
+        {"/checksum.zip", flipped, 3},
+        {"/parent.zip", zipOf({{"../escaped", "x"}}), 3},
+        {"/folder.zip", zipOf({{"../escaped/", ""}}), 3},
+        {"/absolute.zip", zipOf({{dataFolder() + "escaped", "x"}}), 3},
+        {"/unannounced.zip", zipOf({{"more/a.png", kPng}}), 3},
+        {"/long.zip", zipOf({{std::string(600, 'n'), "x"}}), 3},
+    };
+    for (const auto& [path, bytes, code] : cases) {
+        served = bytes;
+        EXPECT_EQ(outcomeOf(path), code) << path;
+        EXPECT_TRUE(ImageFolder::isEmpty()) << path;
+        EXPECT_FALSE(fs::exists(dataFolder() + "escaped")) << path;
+    }
+    fs::remove(ImageFolder::path());
+    EXPECT_EQ(outcomeOf("/nowhere-to-write.zip"), 0);
+}
+
+TEST_F(PackageDownload, AManagerThatIsDestroyedStopsItsWorker) {
+    {
+        CustomAssetsManager manager(host.url() + "/hang.zip", *this, 0, 10);
+        manager.update();
+        hanging.get_future().wait();
+    }
+    released.set_value();
+    runFrames(3);
+    EXPECT_FALSE(outcome);
+}
+
+TEST_F(PackageDownload, TheScreenSkipsStoredVersionsAndKeepsWhatSucceeded) {
+    served = zipOf({{"a.png", kPng}});
+    Settings::sharedInstance().setString("KEY_IMAGE_ZIP_BATCH_1", "7");
+    openScreen({"/refused.zip", "/good.zip", "/refused.zip"}, 1);
+    EXPECT_TRUE(showsText("25%"));
+    waitForText(getStringWithKey("Retry"));
+    EXPECT_TRUE(showsText("50%"));
+    EXPECT_EQ(stored("KEY_IMAGE_ZIP_BATCH_2"), "7");
+    EXPECT_EQ(stored("KEY_IMAGE_ZIP_BATCH_3"), "");
+}
+
+TEST_F(PackageDownload, APictureThatIsNoPngClearsEverything) {
+    served = zipOf({{"a.png", "<html>"}});
+    Settings::sharedInstance().setString("KEY_IMAGE_ZIP_BATCH_1", "7");
+    openScreen({"/stored.zip", "/good.zip"});
+    waitUntil("the screen to go", [this] { return !find<ContentDownloadLayer>(); });
+    EXPECT_TRUE(ImageFolder::isEmpty());
+    EXPECT_EQ(stored("KEY_IMAGE_ZIP_BATCH_1"), "");
+}
+
+TEST_F(PackageDownload, TheMasterVersionIsStoredOnlyWithItsList) {
+    server().setMaintenance(true);
+    openScreen({});
+    waitForText(getStringWithKey("Our_server_is_under_maintenance"));
+    server().setMaintenance(false);
+
+    allowLog("cannot write");
+    fs::create_directory(dataFolder() + "MasterList.txt");
+    pressKey("Retry");
+    waitForText(getStringWithKey("Unable_to_save_data"));
+    EXPECT_EQ(stored(setting::kMonsterMasterVersion), "");
+
+    fs::remove(dataFolder() + "MasterList.txt");
+    pressKey("Retry");
+    waitForText("100%");
+    EXPECT_EQ(stored(setting::kMonsterMasterVersion), "3");
+}
+
+}  // namespace
+}  // namespace emberlyn
