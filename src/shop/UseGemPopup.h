@@ -1,20 +1,24 @@
 #pragma once
 
-#include "ui/IndividualPopup.h"
+#include "shop/GemPaymentPopup.h"
 
 namespace emberlyn {
 
-/// Asks whether to spend gems. The left button has tag 0, and the right one, which spends, tag 1.
-// TODO: build the popup; so far it is a plain question that never offers the gem store.
-class UseGemPopup final {
+/// Asks whether to spend gems on what its caller describes.
+class UseGemPopup final : public GemPaymentPopup {
 public:
-    static Ref<BasePopup> create(BasePopupDelegate* delegate, const std::string& title,
-                                 const std::string& message, const std::string& question,
-                                 int /*price*/, int /*gemsOwned*/, const std::string& leftLabel,
-                                 const std::string& rightLabel) {
-        return IndividualPopup::createConfirmPopup(delegate, title, message + "\n" + question,
-                                                   leftLabel, rightLabel);
+    struct Texts {
+        std::string title, message, costCaption, cancel, confirm;
+    };
+
+    static Ref<UseGemPopup> create(BasePopupDelegate* delegate, const std::string& title,
+                                   const std::string& message, const std::string& costCaption,
+                                   int price, int gems, const std::string& cancelLabel,
+                                   const std::string& confirmLabel) {
+        return createNode<UseGemPopup>(
+            delegate, Texts{title, message, costCaption, cancelLabel, confirmLabel}, price, gems);
     }
+    bool init(BasePopupDelegate* popupDelegate, const Texts& texts, int price, int gems);
 };
 
 }  // namespace emberlyn

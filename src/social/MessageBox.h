@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/BaseUI.h"
+
+namespace emberlyn {
+
+// TODO: build the screen; so far it only gives the home page somewhere to go.
+class MessageBox final : public BaseUI {
+public:
+    static Ref<Scene> scene() { return sceneOf<MessageBox>(); }
+};
+
+}  // namespace emberlyn

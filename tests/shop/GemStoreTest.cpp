@@ -1,0 +1,135 @@
+#include "desktop/WebView.h"
+#include "screens/home/MainPage.h"
+#include "shop/DrawMonster.h"
+#include "shop/GamePlayGemShopScene.h"
+#include "shop/MiscShop.h"
+#include "shop/MonstersShop.h"
+#include "support/GameTest.h"
+
+namespace emberlyn {
+namespace {
+
+using local_server::Breakage;
+
+class GemStore : public GameTest {
+protected:
+    void logInWith(local_server::Wallet wallet) {
+        account = server().createAccount();
+        server().setWallet(account.playerId, wallet);
+        server().setStamina(account.playerId, 1);
+        logIn(account);
+    }
+    int gemsOnServer() { return server().accountState(account.playerId).wallet.gems; }
+    void pressRow(int row) {
+        runSeconds(0.3);
+        tap(find<MenuItem>(find<ListScreen>()->table()->cellAtIndex(row)));
+    }
+
+    /// Buys the second pack; the first verification is carried out, but its answer is lost.
+    void buyWithALostAnswer() {
+        server().breakNextAnswer(Breakage::Lost, "PurchaseAndroidProduct");
+        const int requests = server().requestCount("PurchaseAndroidProduct");
+        const int before = gemsOnServer();
+        press("US$4.99");
+        confirmPurchase();
+        pressKey("Retry");
+        runSeconds(1);
+        EXPECT_EQ(server().requestCount("PurchaseAndroidProduct"), requests + 2);
+        EXPECT_GE(gemsOnServer(), before + 6);
+        EXPECT_LT(gemsOnServer(), before + 12);
+        EXPECT_EQ(player().gem, gemsOnServer());
+    }
+    /// From a gem popup that the player cannot pay, through the panel, to the payment.
+    void payThroughThePanel(const std::string& confirmKey, const std::string& picture) {
+        runSeconds(0.5);
+        screenshot(picture);
+        pressKey(confirmKey);
+        pressKey("Buy");
+        buyWithALostAnswer();
+        EXPECT_EQ(find<GamePlayGemShopScene>(), nullptr);
+        pressKey(confirmKey);
+        runSeconds(0.5);
+    }
+
+    local_server::Account account;
+};
+
+TEST_F(GemStore, CreditsAPurchaseOnceAndACancelledOneNever) {
+    logInWith({});
+    server().breakNextAnswer(Breakage::BadJson, "GetPurchaseGemList");
+    show(GemsShop::scene());
+    waitForText("2004");
+    pressKey("Retry");
+    press("US$0.99");
+    cancelPurchase();
+    pressKey("OK");
+    EXPECT_EQ(server().requestCount("PurchaseAndroidProduct"), 0);
+    buyWithALostAnswer();
+    screenshot("gem_store");
+    expectSameAsFreshLogin();
+}
+
+TEST_F(GemStore, ThePanelPaysForARefill) {
+    logInWith({});
+    show(MiscShop::scene());
+    pressRow(MiscShop::kRefill);
+    payThroughThePanel("Refill", "refill_popup");
+    EXPECT_EQ(player().sp, player().maxSp);
+    pressKey("OK");
+    runSeconds(0.5);
+    screenshot("misc_shop");
+    pressRow(MiscShop::kRefill);
+    waitForText(getStringWithKey("Your_SP_already_full"));
+    expectSameAsFreshLogin();
+}
+
+TEST_F(GemStore, ThePanelPaysForTheLastExpansion) {
+    account = server().createAccount();
+    server().setBoxSize(account.playerId, 595);
+    logIn(account);
+    show(MiscShop::scene());
+    pressRow(MiscShop::kExpansion);
+    payThroughThePanel("Expand", "expand_popup");
+    EXPECT_EQ(player().maxMonsterSlot, 600);
+    pressKey("OK");
+    pressRow(MiscShop::kExpansion);
+    waitForText(getStringWithKey("Your_Monster_Camp_already_reaches_the_maximum_capacity"));
+    expectSameAsFreshLogin();
+}
+
+TEST_F(GemStore, ThePanelPaysForASummonWithOrWithoutAnAnnouncement) {
+    for (const bool announced : {false, true}) {
+        logInWith({.gems = 2});
+        if (!announced) player().gemDrawPopup.clear();
+        show(MonstersShop::scene(false));
+        runSeconds(0.3);
+        tap(find<MonstersShop>()->table()->cellAtIndex(MonstersShop::kGemSummon));
+        EXPECT_EQ(find<desktop::WebView>() != nullptr, announced);
+        payThroughThePanel("Summon_Once", announced ? "summon_special_popup" : "summon_popup");
+        waitFor<DrawMonster>();
+        expectSameAsFreshLogin();
+    }
+}
+
+TEST_F(GemStore, ThePanelBlocksWhatIsUnderItAndTheAnnouncementReturnsWhenUncovered) {
+    logInWith({});
+    show(MainPage::scene(MainPageMode::Plain));
+    find<ScrollView>()->setContentOffset({-350, 0});
+    pressKey("Summon");
+    pressKey("Summon_Once");
+    EXPECT_EQ(find<desktop::WebView>(), nullptr);
+    pressKey("Buy");
+    waitForText("US$4.99");
+    screenshot("gem_panel");
+    EXPECT_EQ(findButton(getStringWithKey("Summon_Once")), nullptr);
+    press("btn_close_gold.png");
+    waitFor<desktop::WebView>();
+
+    Director::sharedInstance().pressBackKey();
+    EXPECT_EQ(find<desktop::WebView>(), nullptr);
+    pressKey("No");
+    waitFor<desktop::WebView>();
+}
+
+}  // namespace
+}  // namespace emberlyn
