@@ -12,6 +12,15 @@ bool canBeMixTarget(const PlayerMonster& monster) {
     return faction != Faction::Evolve && faction != Faction::Mix;
 }
 
+std::vector<int> rareAmong(std::vector<int> playerMonsterIds) {
+    constexpr int kHighestCommonRarity = 2;
+    std::erase_if(playerMonsterIds, [](int id) {
+        const PlayerMonster* monster = UserGameData::sharedInstance().findUserMonster(id);
+        return !monster || monster->rarity <= kHighestCommonRarity;
+    });
+    return playerMonsterIds;
+}
+
 TeamSlot::TeamSlot(const std::vector<int>& team, int slotIndex) : team_(team) {
     for (int slot = 0; slot < std::ssize(team); ++slot) {
         const PlayerMonster* member = UserGameData::sharedInstance().findUserMonster(team[slot]);

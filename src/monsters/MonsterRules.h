@@ -25,6 +25,11 @@ inline int mixPricePerMaterial(const PlayerMonster& target) {
     return 100 * target.lvl;
 }
 
+/// Those that are too rare to be given up without a warning.
+std::vector<int> rareAmong(std::vector<int> playerMonsterIds);
+/// That warning's buttons are tagged the other way round.
+inline constexpr int kRareWarningAccepted = 0;
+
 /// One slot of a team, as seen by a monster that would like to fill it.
 class TeamSlot final {
 public:

@@ -2,6 +2,7 @@
 
 #include "app/SoundHelper.h"
 #include "data/UserGameData.h"
+#include "monsters/MonsterRules.h"
 #include "net/actions/MonsterActions.h"
 #include "ui/Toolkit.h"
 
@@ -10,11 +11,8 @@ namespace emberlyn {
 namespace {
 
 constexpr int kMaxSelection = 10;
-constexpr int kHighestCommonRarity = 2;
 
 enum PopupTag { kConfirmationTag = 1, kRareWarningTag = 2 };
-/// The warning's buttons are tagged the other way round.
-constexpr int kRareWarningAccepted = 0;
 
 }  // namespace
 
@@ -63,10 +61,7 @@ void SellingMonster::onConfirm() {
         return;
     }
 
-    std::vector<int> rareIds = selectedIds;
-    std::erase_if(rareIds, [&player](int id) {
-        return player.getUserMonsterByPlayerMonsterId(id).rarity <= kHighestCommonRarity;
-    });
+    const std::vector<int> rareIds = rareAmong(selectedIds);
     if (rareIds.empty()) {
         queueConfirmation();
     } else {
