@@ -74,6 +74,24 @@ TEST_F(Drawing, ALargeTurnedPictureStaysWhole) {
     }
 }
 
+TEST_F(Drawing, AGreatlyEnlargedPictureStaysWhole) {
+    Image picture(256, 256);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = {x, y, 0, 255};
+    }
+    Sprite* sprite = add(Sprite::createWithTexture(makeRef<Texture>(picture)), {320, 568});
+    for (const float scale : {6.0f, 6.55f, 6.82f, 7.09f, 12.0f, 15.3f}) {
+        sprite->setScale(scale);
+        const Image image = render();
+        for (const Point world : {Point(30, 100), Point(610, 100), Point(30, 1000), Point(610, 1000)}) {
+            const Point local = sprite->convertToNodeSpace(world);
+            const Color4 shown = image.at(static_cast<int>(world.x), 1136 - static_cast<int>(world.y));
+            EXPECT_NEAR(shown.r, local.x, 3) << scale;
+            EXPECT_NEAR(shown.g, 256 - local.y, 3) << scale;
+        }
+    }
+}
+
 TEST_F(Drawing, TextWrapsAtOnceAndIsRenderedOnlyWhenItChanges) {
     EXPECT_THAT(Label::create("一二三四五，六七\n八", "", 20, {100, 0})->getLines(),
                 ElementsAre("一二三四", "五，六七", "八"));

@@ -4,6 +4,7 @@
 #include "shop/DrawMonster.h"
 #include "shop/DrawResult.h"
 #include "shop/MonstersShop.h"
+#include "support/GameTest.h"
 #include "ui/lists/PageScrollLayer.h"
 
 namespace emberlyn {
@@ -97,6 +98,31 @@ TEST_F(RevealTest, ASingleResultEndsTheTutorialAndNoResultLeavesAtOnce) {
 
     show(DrawResult::scene({}));
     waitFor<MonstersShop>();
+}
+
+using Summoning = GameTest;
+
+TEST_F(Summoning, AGemSummonRunsFromTheHubToItsCardAndBack) {
+    const auto account = server().createAccount();
+    server().setWallet(account.playerId, {.gems = 6});
+    logIn(account);
+    const std::size_t owned = player().monsters.size();
+    show(MonstersShop::scene(false));
+    runSeconds(0.5);
+    tap(find<MonstersShop>()->table()->cellAtIndex(MonstersShop::kGemSummon));
+    pressKey("Summon_Once");
+    waitFor<DrawMonster>();
+    runSeconds(0.5);
+    drag({320, 790}, {320, 500});
+    waitFor<NewMonsterAnimationPopup>();
+    waitFor<MonsterDetailPopup>();
+    runSeconds(1);
+    screenshot("results_card");
+    tap(Point(320, 600));
+    waitFor<MonstersShop>();
+    EXPECT_EQ(player().gem, 1);
+    EXPECT_EQ(player().monsters.size(), owned + 1);
+    expectSameAsFreshLogin();
 }
 
 }  // namespace
