@@ -62,7 +62,8 @@ private:
 TEST_F(QuestJourneyTest, FromTheHomePageThroughABattleAndBack) {
     logIn();
     show(MainPage::scene(MainPageMode::Plain));
-    QuestMap::replaceSceneIfAPISuccess(arriveAt<MainPage>());
+    arriveAt<MainPage>();
+    press("btn_mainpage_quest.png");
 
     arriveAt<QuestMap>();
     screenshot("road_1_map");

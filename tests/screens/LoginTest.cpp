@@ -14,6 +14,7 @@
 #include "screens/quest/LoadQuestAreaScene.h"
 #include "support/BattleFixture.h"
 #include "ui/AppUpdatePopup.h"
+#include "ui/WebViewPopup.h"
 
 namespace emberlyn {
 namespace {
@@ -27,7 +28,9 @@ constexpr char kPassword[] = "secret1234";
 
 class LoginTest : public AccountScreensTest {
 protected:
-    static void leaveSavedBattle() { std::ofstream(GameSaveManager::getGameSavePath()) << "battle"; }
+    static void leaveSavedBattle() {
+        std::ofstream(GameSaveManager::getGameSavePath()) << "battle";
+    }
     static bool hasSavedBattle() {
         return std::filesystem::exists(GameSaveManager::getGameSavePath());
     }
@@ -48,8 +51,7 @@ TEST_F(LoginTest, AKnownDeviceLogsInByItself) {
     tapTitle();
     EXPECT_TRUE(showsText(" ID : " + iToFS(sToI(stored(setting::kGameId)))));
     EXPECT_THAT(closePopups(), ElementsAre(says("Daily_Reward_Summary")));
-    EXPECT_FALSE(user().shouldShowNotice);
-    waitFor<MainPage>();
+    EXPECT_EQ(find<WebViewPopup>(waitFor<MainPage>()), nullptr);
     EXPECT_EQ(user().playerName, "Mira");
 }
 
@@ -65,7 +67,7 @@ TEST_F(LoginTest, ANewDayBringsItsPopupsOneAtATimeAlsoAfterARetry) {
     EXPECT_THAT(said.front(), says("Daily_Login_Bonus"));
     EXPECT_THAT(said, Contains(says("Won_Yesterday_Clan_War")));
     EXPECT_THAT(said.back(), says("Daily_Reward_Summary"));
-    EXPECT_TRUE(user().shouldShowNotice);
+    EXPECT_NE(find<WebViewPopup>(waitFor<MainPage>()), nullptr);
     EXPECT_EQ(user().gold, server().accountState(player).wallet.gold);
 }
 
@@ -77,7 +79,7 @@ TEST_F(LoginTest, TheDayTurnsAtThreeOnlyForTheAutomaticLogin) {
         Settings::sharedInstance().setInt(setting::kLastLoginTime, turn - 1000);
         automatic ? tapTitle() : logInByPassword(sToI(stored(setting::kGameId)));
         EXPECT_EQ(closePopups().size() > 1, automatic);
-        EXPECT_EQ(user().shouldShowNotice, automatic);
+        EXPECT_EQ(find<WebViewPopup>(waitFor<MainPage>()) != nullptr, automatic);
     }
 }
 

@@ -1,15 +1,19 @@
+#include "battle_scene/GameScene.h"
 #include "desktop/WebView.h"
 #include "screens/home/MainPage.h"
 #include "shop/DrawMonster.h"
 #include "shop/GamePlayGemShopScene.h"
 #include "shop/MiscShop.h"
 #include "shop/MonstersShop.h"
+#include "support/BattleFixture.h"
 #include "support/GameTest.h"
 
 namespace emberlyn {
 namespace {
 
 using local_server::Breakage;
+
+constexpr char kAnnouncement[] = "<h2>巨龍祭</h2><p>本週五星魔物的出現率加倍！</p>";
 
 class GemStore : public GameTest {
 protected:
@@ -69,6 +73,26 @@ TEST_F(GemStore, CreditsAPurchaseOnceAndACancelledOneNever) {
     expectSameAsFreshLogin();
 }
 
+TEST_F(GemStore, ThePanelOverALostBattleCreditsTheBattleAndOffersToContinue) {
+    logInWith({});
+    const auto battle = makeBattle({{}}, {{{.attack = 1'000'000, .coolDown = 1}}});
+    show(GameScene::sceneWithGameData(battle, false));
+    waitUntil("a turn", [&] { return battle->gameState == GameState::PlayerTurn; });
+    runSeconds(1);
+    battle->setCurrentHP(0);
+    battle->gameState = GameState::PlayerDead;
+    find<Game>()->gameFlowAction();
+
+    pressKey("Continue");
+    runSeconds(0.5);
+    pressKey("Continue");
+    pressKey("Buy");
+    buyWithALostAnswer();
+    EXPECT_EQ(battle->playerTotalGemBeforeGameStart, 6);
+    EXPECT_EQ(find<GamePlayGemShopScene>(), nullptr);
+    waitUntil("the offer", [this] { return findButton(getStringWithKey("Continue")) != nullptr; });
+}
+
 TEST_F(GemStore, ThePanelPaysForARefill) {
     logInWith({});
     show(MiscShop::scene());
@@ -100,7 +124,7 @@ TEST_F(GemStore, ThePanelPaysForTheLastExpansion) {
 TEST_F(GemStore, ThePanelPaysForASummonWithOrWithoutAnAnnouncement) {
     for (const bool announced : {false, true}) {
         logInWith({.gems = 2});
-        if (!announced) player().gemDrawPopup.clear();
+        player().gemDrawPopup = announced ? kAnnouncement : "";
         show(MonstersShop::scene(false));
         runSeconds(0.3);
         tap(find<MonstersShop>()->table()->cellAtIndex(MonstersShop::kGemSummon));
@@ -113,6 +137,7 @@ TEST_F(GemStore, ThePanelPaysForASummonWithOrWithoutAnAnnouncement) {
 
 TEST_F(GemStore, ThePanelBlocksWhatIsUnderItAndTheAnnouncementReturnsWhenUncovered) {
     logInWith({});
+    player().gemDrawPopup = kAnnouncement;
     show(MainPage::scene(MainPageMode::Plain));
     find<ScrollView>()->setContentOffset({-350, 0});
     pressKey("Summon");
