@@ -4,6 +4,7 @@
 #include "data/MonsterMasterList.h"
 #include "monsters/MonsterDetailPopup.h"
 #include "ui/Toolkit.h"
+#include "ui/UIConstant.h"
 
 namespace emberlyn {
 
@@ -20,6 +21,11 @@ Ref<CustomMenuItemSprite> leaderButton(const MonsterInfo& leader, MenuCallback c
         MonsterMasterList::sharedList().getMonsterInfoWithID(leader.monster_id).max_lvl;
     return monsterButton(leader.monster_id, leader.element_main_id, leader.lvl, maxLevel,
                          std::move(callback));
+}
+
+void markFaction(Node* icon, const MonsterInfo& leader) {
+    auto* badge = place(icon, UIConstant::getFactionById(leader.faction_main_id), 0.25, 0.75);
+    if (badge) badge->setScale(0.65f);
 }
 
 void markBarred(Node* icon) {

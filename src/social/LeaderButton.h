@@ -12,6 +12,8 @@ Ref<CustomMenuItemSprite> monsterButton(int monsterId, int element, int level, i
                                         MenuCallback callback);
 /// The same for another player's leader.
 Ref<CustomMenuItemSprite> leaderButton(const MonsterInfo& leader, MenuCallback callback);
+/// Lays the badge of the leader's faction, if it has one, over its icon.
+void markFaction(Node* icon, const MonsterInfo& leader);
 /// Lays the blinking red frame of a monster that may not take part over its icon.
 void markBarred(Node* icon);
 

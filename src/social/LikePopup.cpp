@@ -2,12 +2,15 @@
 
 #include "data/Localization.h"
 #include "net/actions/AccountActions.h"
-#include "platform/Velmora.h"
+#include "social/OutsidePages.h"
 
 namespace emberlyn {
 
 bool LikePopup::init(BasePopupDelegate* popupDelegate) {
-    return initFavour(popupDelegate, {.questionKey = "Do_you_like_Emberlyn", .buttonPicture = "btn_likerate_facebook.png", .buttonKey = "Like", .thanksKey = "Thanks_for_liking_our_Facebook_page"});
+    return initFavour(popupDelegate, {.questionKey = "Do_you_like_Emberlyn",
+                                      .buttonPicture = "btn_likerate_facebook.png",
+                                      .buttonKey = "Like",
+                                      .thanksKey = "Thanks_for_liking_our_Facebook_page"});
 }
 
 std::string LikePopup::favourRequest(const std::string& playerId) const {
@@ -15,9 +18,7 @@ std::string LikePopup::favourRequest(const std::string& playerId) const {
 }
 
 void LikePopup::openPage() const {
-    if (!Velmora::openFacebookPage("fb://" + getStringWithKey("URL_EMBERLYN_FB_APP_FANS_PAGE"))) {
-        Velmora::openURLWithAddressStr("http://" + getStringWithKey("URL_EMBERLYN_FANS_PAGE"));
-    }
+    openGameFanPage();
 }
 
 }  // namespace emberlyn

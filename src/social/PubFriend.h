@@ -1,13 +1,19 @@
 #pragma once
 
-#include "ui/BaseUI.h"
+#include "ui/lists/CounterScreen.h"
 
 namespace emberlyn {
 
-// TODO: build the screen; so far it only gives the home page somewhere to go.
-class PubFriend final : public BaseUI {
+/// The pub, which leads to the friends, the friend requests and the search for a player.
+class PubFriend final : public CounterScreen {
 public:
     static Ref<Scene> scene() { return sceneOf<PubFriend>(); }
+    bool init();
+
+private:
+    int numberOfCellsInTableView(TableView*) override;
+    void fillCell(TableView* list, TableViewCell* cell, int index) override;
+    void tableCellTouched(TableView* list, TableViewCell* cell) override;
 };
 
 }  // namespace emberlyn

@@ -2,12 +2,15 @@
 
 #include "data/Localization.h"
 #include "net/actions/AccountActions.h"
-#include "platform/Velmora.h"
+#include "social/OutsidePages.h"
 
 namespace emberlyn {
 
 bool RatePopup::init(BasePopupDelegate* popupDelegate) {
-    return initFavour(popupDelegate, {.questionKey = "Emberlyn_needs_your_support", .buttonPicture = "btn_likerate_rate.png", .buttonKey = "Rate", .thanksKey = "Thanks_for_giving_us_rating"});
+    return initFavour(popupDelegate, {.questionKey = "Emberlyn_needs_your_support",
+                                      .buttonPicture = "btn_likerate_rate.png",
+                                      .buttonKey = "Rate",
+                                      .thanksKey = "Thanks_for_giving_us_rating"});
 }
 
 std::string RatePopup::favourRequest(const std::string& playerId) const {
@@ -15,7 +18,7 @@ std::string RatePopup::favourRequest(const std::string& playerId) const {
 }
 
 void RatePopup::openPage() const {
-    Velmora::openURLWithAddressStr("http://" + getStringWithKey("URL_EMBERLYN_RATE_PAGE"));
+    openWebPage("URL_EMBERLYN_RATE_PAGE");
 }
 
 }  // namespace emberlyn

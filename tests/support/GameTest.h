@@ -22,7 +22,8 @@ public:
     static UserGameData& player() { return UserGameData::sharedInstance(); }
     GameApplication& application() { return *application_; }
 
-    /// Starts the application on what the data folder holds. Only downloaded monsters have pictures.
+    /// Starts the application on what the data folder holds. Only downloaded monsters have
+    /// pictures.
     void launch();
     /// Ends the game as closing it would, forgets the player's state and launches again.
     void relaunch();
@@ -41,6 +42,12 @@ public:
 
     /// Presses the button whose caption is the text of that key.
     void pressKey(const std::string& textKey) { press(getStringWithKey(textKey)); }
+    /// Waits for the popup with the text of that key, and closes it with "OK".
+    void acknowledge(const std::string& textKey) {
+        waitForText(getStringWithKey(textKey));
+        pressKey("OK");
+        runSeconds(0.5);
+    }
     /// Answers the store's question.
     void confirmPurchase() { pressKey("Desktop_Store_Buy"); }
     void cancelPurchase() { pressKey("Desktop_Store_Cancel"); }

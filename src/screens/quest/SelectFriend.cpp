@@ -17,7 +17,6 @@
 #include "tutorial/MenuLesson.h"
 #include "ui/MenuPopup.h"
 #include "ui/Toolkit.h"
-#include "ui/UIConstant.h"
 #include "ui/lists/ScrollViewMenu.h"
 
 namespace emberlyn {
@@ -109,8 +108,7 @@ void SelectFriend::addLeaderIcon(TableView* list, Node* cell, const MonsterInfo&
     placeAt(menu, icon, cell->getContentSize().at(0.1, 0.5));
 
     if (UserGameData::sharedInstance().helperSortCondition == GetQuestHelperListSort::Faction) {
-        auto* badge = place(icon, UIConstant::getFactionById(leader.faction_main_id), 0.25, 0.75);
-        if (badge) badge->setScale(0.65f);
+        markFaction(icon, leader);
     }
     if (!isEligible(leader)) markBarred(icon);
 }

@@ -1,5 +1,8 @@
 #include "ui/lists/ListScreen.h"
 
+#include "data/Localization.h"
+#include "ui/NodeHelper.h"
+
 namespace emberlyn {
 
 NewTableView* ListScreen::addTable(ScrollMemory& memory, float tailSpace) {
@@ -13,6 +16,17 @@ NewTableView* ListScreen::addTable(ScrollMemory& memory, Size viewSize, float he
     table_->blockHeadAndTail();
     table_->rememberOffsetIn(memory);
     return slideFromBottom(table_);
+}
+
+void ListScreen::reloadTable() {
+    table_->reloadKeepingOffset();
+    if (emptyPicture_) emptyPicture_->setVisible(numberOfCellsInTableView(table_) == 0);
+}
+
+void ListScreen::addEmptyPicture(const char* textKey) {
+    emptyPicture_ = addChild(
+        NodeHelper::createEmptyTableBg(getContentSize(), 249, getStringWithKey(textKey)), -1);
+    emptyPicture_->setVisible(numberOfCellsInTableView(table_) == 0);
 }
 
 Ref<TableViewCell> ListScreen::tableCellAtIndex(TableView* list, int index) {

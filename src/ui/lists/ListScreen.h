@@ -25,7 +25,9 @@ protected:
     /// The same for a list that stands in a frame on the screen's lower edge.
     NewTableView* addTable(ScrollMemory& memory, Size viewSize, float headSpace, float tailSpace);
     /// After the rows have changed.
-    void reloadTable() { table_->reloadKeepingOffset(); }
+    void reloadTable();
+    /// Shows a picture with the text of that key whenever there is no row. Call it before addTable.
+    void addEmptyPicture(const char* textKey);
 
     /// Builds a row into an empty cell of the row's size. `list` is for ScrollViewMenu::create,
     /// because table() is not yet set while the first rows are built.
@@ -35,6 +37,7 @@ private:
     Ref<TableViewCell> tableCellAtIndex(TableView* list, int index) final;
 
     NewTableView* table_ = nullptr;
+    Node* emptyPicture_ = nullptr;
 };
 
 }  // namespace emberlyn
