@@ -45,6 +45,7 @@ void BasePopup::onDismiss(Node* button) {
 }
 
 void BasePopup::onAfterDismiss(Node* button) {
+    const Ref<Node> held(this);  // The delegate may clear its screen.
     if (delegate) delegate->didDismissWithButtonIndex(this, button);
     removeFromParent();
 }

@@ -42,9 +42,11 @@ bool StatusBar::init(const MenuCallback& onButtonPressed) {
     addLevel();
     spLabel_ = addCounter(0.18, 0.425, {46, 242, 187});
     spBar_ = addBar(39);
+    // Small and under the bar, whose end it would otherwise hide.
     spCountDownLabel_ =
         place(this, LabelAtlas::create("", "statisticsBar_spCountDown_all.png", {18, 24}, '0'),
-              0.335, 0.265, anchor::kRight);
+              0.335, 0.175, anchor::kRight);
+    if (spCountDownLabel_) spCountDownLabel_->setScale(0.8f);
     coinLabel_ = addCounter(0.825, 0.84);
     addButtons(onButtonPressed);
     gemLabel_ = addCounter(0.77, 0.565);

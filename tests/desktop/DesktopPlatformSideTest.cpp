@@ -1,12 +1,14 @@
 #include "desktop/Device.h"
 #include "desktop/WebView.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "platform/FacebookLayer.h"
 #include "platform/IAPProductPrice.h"
 #include "platform/PurchaseReceiver.h"
 #include "platform/Velmora.h"
 #include "support/GameTest.h"
 #include "ui/WebOverlay.h"
+#include "ui/WebViewPopup.h"
 
 namespace emberlyn {
 namespace {
@@ -15,7 +17,9 @@ using testing::ElementsAre;
 
 /// A screen that keeps what the platform side answers.
 struct Listener final : Node, PurchaseReceiver {
-    void androidInAppPurchaseDidSuccess(const PurchaseRecord& purchase) override { purchases.push_back(purchase); }
+    void androidInAppPurchaseDidSuccess(const PurchaseRecord& purchase) override {
+        purchases.push_back(purchase);
+    }
     void didGraphAPIResponse(const std::string&, const std::string&, const std::string& answer) {
         socialId = FacebookManager::getFacebookIdFromResponse(answer);
     }
@@ -34,8 +38,11 @@ TEST_F(Desktop, KnowsItsDeviceAndItsCharacters) {
     EXPECT_EQ(Velmora::getTimeZoneID(), "Asia/Taipei");
     EXPECT_EQ(Velmora::getCountry(), "TW");
 
-    const std::tuple<const char*, bool, bool> texts[] = {
-        {"火龍 abc 123", false, false}, {"火，龍", true, false}, {"a_b", true, false}, {"火😀", false, true}, {"🇹🇼", false, true}};
+    const std::tuple<const char*, bool, bool> texts[] = {{"火龍 abc 123", false, false},
+                                                         {"火，龍", true, false},
+                                                         {"a_b", true, false},
+                                                         {"火😀", false, true},
+                                                         {"🇹🇼", false, true}};
     for (const auto& [text, punctuation, emoji] : texts) {
         EXPECT_EQ(Velmora::stringContainsPunc(text), punctuation) << text;
         EXPECT_EQ(Velmora::stringContainsEmoji(text), emoji) << text;
@@ -43,7 +50,8 @@ TEST_F(Desktop, KnowsItsDeviceAndItsCharacters) {
 }
 
 TEST_F(Desktop, OpensOnlyWebAddresses) {
-    for (const char* address : {"http://a.example/?b=c;d", "b.example/page", "file:///etc/passwd", "javascript:x", "/bin/sh", ""}) {
+    for (const char* address : {"http://a.example/?b=c;d", "b.example/page", "file:///etc/passwd",
+                                "javascript:x", "/bin/sh", ""}) {
         Velmora::openURLWithAddressStr(address);
     }
     EXPECT_THAT(openedAddresses, ElementsAre("http://a.example/?b=c;d", "https://b.example/page"));
@@ -72,7 +80,8 @@ TEST_F(Desktop, TheSocialNetworkAnswersTheLatestAskerBehindAWaitLayer) {
     Node* root = show(Node::create());
     Listener* first = root->addChild(makeRef<Listener>());
     Listener* second = root->addChild(makeRef<Listener>());
-    for (Listener* asker : {first, second}) FacebookLayer::callGraphAPI(asker, &Listener::didGraphAPIResponse, "/me", {});
+    for (Listener* asker : {first, second})
+        FacebookLayer::callGraphAPI(asker, &Listener::didGraphAPIResponse, "/me", {});
     EXPECT_NE(buttonAt({10, 10}), nullptr);
     EXPECT_EQ(second->socialId, "");
     runFrames();
@@ -85,7 +94,9 @@ TEST_F(Desktop, TheWebViewShowsPagesWithoutScriptAndOpensLinks) {
     show(Node::create());
     const Rect area(50, 300, 500, 400);
     WebOverlay overlay;
-    overlay.showHtml("<script>secret()</script><p>你好 world</p><p><a href='https://a.example/'>link</a></p>", area);
+    overlay.showHtml(
+        "<script>secret()</script><p>你好 world</p><p><a href='https://a.example/'>link</a></p>",
+        area);
     EXPECT_THAT(shownTexts(), ElementsAre("你好 world", "link"));
     EXPECT_EQ(find<desktop::WebView>()->getWorldBoundingBox(), area);
     runFrames();
@@ -98,6 +109,25 @@ TEST_F(Desktop, TheWebViewShowsPagesWithoutScriptAndOpensLinks) {
     overlay.showUrl(server().endpoint() + "/nothing", area);
     waitForText(getStringWithKey("Desktop_Page_Unavailable"));
     overlay.remove();
+    EXPECT_EQ(find<desktop::WebView>(), nullptr);
+}
+
+TEST_F(Desktop, ThePackagedTermsLieInTheirPopupsBox) {
+    show(Node::create())
+        ->addChild(WebViewPopup::createTNCPopup(nullptr, getStringWithKey("TNC_title"),
+                                                "ozt_tnc_android_20141107.html"));
+    runFrames();
+    screenshot("web_view_page");
+    auto* page = find<desktop::WebView>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(shownTexts(page).size(), 5u);
+    const Rect box = findPicture(style::kMessageBox)->getWorldBoundingBox();
+    const Rect area = page->getWorldBoundingBox();
+    EXPECT_NEAR(area.center().x, box.center().x, 3);
+    EXPECT_NEAR(area.center().y, box.center().y, 3);
+    EXPECT_LT(area.size.height, box.size.height);
+
+    press(getStringWithKey("TNC_agree"));
     EXPECT_EQ(find<desktop::WebView>(), nullptr);
 }
 
