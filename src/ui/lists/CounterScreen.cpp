@@ -8,7 +8,8 @@ Sprite* CounterScreen::initCounter(const std::string& keeperPicture, ScrollMemor
     initMenuScreen("bg_monsterteam.png");
     const Point top(getWidth() / 2, getHeight() - 395);
     // The list lies at z -1, so these two join it there to stay behind it.
-    slideFromRight(placeAt(this, spriteOrBlank(keeperPicture), top - Point(0, 10), anchor::kBottom))
+    slideFromBottom(
+        placeAt(this, spriteOrBlank(keeperPicture), top - Point(0, 10), anchor::kBottom))
         ->setZOrder(-1);
     Sprite* counter =
         slideFromBottom(placeAt(this, spriteOrBlank("bg_editteam_table.png"), top, anchor::kTop));
