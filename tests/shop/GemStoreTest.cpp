@@ -93,6 +93,33 @@ TEST_F(GemStore, ThePanelOverALostBattleCreditsTheBattleAndOffersToContinue) {
     waitUntil("the offer", [this] { return findButton(getStringWithKey("Continue")) != nullptr; });
 }
 
+TEST_F(GemStore, ThePanelScrollsAndOutlastsAFailureWithoutBuyingUnderItsPopup) {
+    logInWith({});
+    show(MiscShop::scene());
+    pressRow(MiscShop::kRefill);
+    pressKey("Refill");
+    pressKey("Buy");
+    waitForText("US$0.99");
+    drag({200, 350}, {200, 800});
+    press("US$49.99");
+    cancelPurchase();
+    waitForText(getStringWithKey("ALERT_PURCHASE_FAIL"));
+    runSeconds(0.5);
+    for (const char* price : {"US$19.99", "US$34.99", "US$49.99"})
+        EXPECT_EQ(findButton(price), nullptr) << price;
+    pressKey("OK");
+    runSeconds(1);
+    ASSERT_NE(find<GamePlayGemShopScene>(), nullptr);
+    EXPECT_EQ(findButton(getStringWithKey("Desktop_Store_Buy")), nullptr);
+
+    press("US$49.99");
+    confirmPurchase();
+    waitUntil("the panel to close", [this] { return !find<GamePlayGemShopScene>(); });
+    EXPECT_GE(player().gem, 85);
+    EXPECT_TRUE(showsText(getStringWithKey("Colon") + std::to_string(player().gem)));
+    expectSameAsFreshLogin();
+}
+
 TEST_F(GemStore, ThePanelPaysForARefill) {
     logInWith({});
     show(MiscShop::scene());
