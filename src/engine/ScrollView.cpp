@@ -145,7 +145,7 @@ void ScrollView::decelerate() {
                        std::abs(beyond.x) > getWidth() * kOvershoot ||
                        std::abs(beyond.y) > getHeight() * kOvershoot;
     if (spent) unschedule(kDecelerationTimer);
-    moveContainer(offset);
+    moveContainer(bounces_ ? offset : offset - beyond);
     if (spent) settle();
 }
 

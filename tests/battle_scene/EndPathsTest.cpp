@@ -3,9 +3,11 @@
 #include "battle_scene/result/LevelUpBoard.h"
 #include "battle_scene/result/WinResultScene.h"
 #include "screens/account/LoadPlayerInfoScene.h"
+#include "screens/home/MainPage.h"
 #include "screens/quest/LoadQuestAreaScene.h"
 #include "screens/quest/SelectFriend.h"
 #include "shop/GamePlayGemShopScene.h"
+#include "tutorial/GamePlayTutorialManager.h"
 #include "ui/RetryConnectionPopup.h"
 
 namespace emberlyn {
@@ -132,6 +134,15 @@ TEST_F(EndPathsTest, GivingUpAfterALossForgetsTheHelperList) {
     pressKey("YES");
     expectLeftForTheMap();
     EXPECT_TRUE(helperListAsksTheServer());
+}
+
+TEST_F(EndPathsTest, ALossInALateTutorialBattleLeadsHomeWithoutAnOfferToContinue) {
+    startQuest();
+    auto& tutorial = GamePlayTutorialManager::sharedInstance();
+    tutorial.isTutorialOn = true;
+    tutorial.tutorialType = 4;
+    die();
+    waitFor<MainPage>();
 }
 
 TEST_F(EndPathsTest, TheLastGemBuysOneContinueAndThenTheStoreIsOffered) {

@@ -219,6 +219,8 @@ TEST_F(SavedBattleTest, NonsenseWithAMatchingDigestResumesNothingAndStaysInPlace
                                                           {"TouchCountDownSecond", "nan"},
                                                           {"PointID", "23"},
                                                           {"GridPointAttribute", "7"},
+                                                          {"CaptureStatus", "3"},
+                                                          {"CanCapture", "false"},
                                                           {"Points", ""},
                                                           {"Teammates", ""},
                                                           {"PerWaveMonsters", ""},

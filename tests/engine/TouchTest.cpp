@@ -134,6 +134,14 @@ TEST_F(TouchTest, ATableCoastsAfterADragRecyclesItsCellsAndSpringsBack) {
     EXPECT_THAT(table->getContentOffset(), IsAt(0, top));
 }
 
+TEST_F(TouchTest, AViewWithoutBounceThatItsContentJustFillsCannotBeThrown) {
+    ScrollView* view = root->addChild(ScrollView::create({400, 600}));
+    view->setBounceable(false);
+    drag({300, 220}, {300, 520});
+    runFrames(2);
+    EXPECT_EQ(view->getContentOffset(), Point());
+}
+
 TEST_F(TouchTest, AnOffsetSetBeforeTheContentsSizeSurvives) {
     const auto view = ScrollView::create({100, 100});
     view->setBounceable(false);

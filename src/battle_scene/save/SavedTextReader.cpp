@@ -96,6 +96,10 @@ private:
         require(monster != nullptr, "Monster");
         saved::fields(*this, *monster);
         if (!monster->isAlive()) monster->captureStatus = CaptureStatus::NothingToDrop;
+        // The turn would wait for ever for a drop that is never collected.
+        require(monster->captureStatus != CaptureStatus::Running &&
+                    (monster->captureStatus != CaptureStatus::Pending || monster->canCapture),
+                "CaptureStatus");
     }
 
     void read(Ref<Teammate>& teammate) const {
