@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/board/OrbBoardView.h"
 #include "battle/board/TeamHPBar.h"
 #include "engine/Sprite.h"
@@ -129,6 +131,21 @@ TEST_F(BattleFlow, ATapIsNoMoveAndASecondFingerIsIgnoredUntilTimeRunsOut) {
     EXPECT_EQ(data().gameState, GameState::TouchEnded);
     waitForPlayerTurn();
     EXPECT_EQ(damageTo(), 100);
+}
+
+TEST_F(BattleFlow, AnOrbChangedToAttributeZeroTakesARandomOne) {
+    startBattle({{}}, {{{}}});
+    const auto expectMixedOrbs = [this] {
+        std::set<Attribute> seen;
+        for (const GridPoint& point : data().points) seen.insert(point.gridPointAttribute);
+        EXPECT_THAT(seen, testing::Each(testing::Truly(isOrb)));
+        EXPECT_GT(seen.size(), 2u);
+    };
+    board().transformAllGridPointsToAttributes({Fire});
+    board().transformGridPointsFromAttributeToAttribute(Fire, None);
+    expectMixedOrbs();
+    board().transformAllGridPointsToAttributes({Fire, None});
+    expectMixedOrbs();
 }
 
 TEST_F(BattleFlow, AResumedDragCountsEachRunOnce) {

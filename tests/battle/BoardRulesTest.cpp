@@ -105,6 +105,8 @@ TEST(BoardRules, NewOrbsFollowTheQuestUnlessABufferDecides) {
     auto& buffer =
         data->addBufferToPlayer(BufferToPlayer::createTileRegenBuffer("", 1, 100, {Dark}));
     EXPECT_THAT(orbsDealt(*data), ElementsAre(Dark));
+    buffer.affectedAttributes = {Dark, None};
+    EXPECT_EQ(orbsDealt(*data), all);
     buffer.factor = 0;
     EXPECT_THAT(orbsDealt(*data), ElementsAre(Fire, Water));
 }

@@ -33,8 +33,9 @@ protected:
         return suggestESkill(*monster, *data);
     }
 
-    std::string preemptiveChoice(const std::string& schedule) {
-        return suggestPSkill(*Monster::create({.hp = 100, .pSkillInfo = schedule}), *data);
+    std::string preemptiveChoice(const std::string& schedule,
+                                 const PSkillManager& table = PSkillManager::getInstance()) {
+        return suggestPSkill(*Monster::create({.hp = 100, .pSkillInfo = schedule}), *data, table);
     }
 
     Ref<GameData> data = GameData::create();
@@ -122,6 +123,38 @@ TEST_F(EnemyRulesTest, SkillsThatWouldDoNothingArePassedOver) {
     EXPECT_EQ(preemptiveChoice("PSkill_3_2:-1"), "PSkill_3_2");
     data->setCurrentHP(500);
     EXPECT_EQ(preemptiveChoice("PSkill_3_2:-1"), "");
+}
+
+TEST_F(EnemyRulesTest, PreemptiveEntriesThatWouldKillOrEmptyTheBoardAreDropped) {
+    const struct {
+        const char* type;
+        const char* key;
+        Value value;
+        bool kept;
+    } cases[] = {
+        {"p_hp_to_amount", "amount", "1", true},
+        {"p_hp_to_amount", "amount", "0", false},
+        {"p_hp_to_amount", "amount", "-5", false},
+        {"p_hp_to_ratio", "ratio", "0", false},
+        {"p_all_orbs_change", "changeToList", Array{"2"}, true},
+        {"p_all_orbs_change", "changeToList", Array{}, false},
+        {"p_all_orbs_change", "noList", "", false},
+    };
+    for (const auto& c : cases) {
+        const PSkillManager table(Dictionary{
+            {"tried", Dictionary{{"description", "x"}, {"type", c.type}, {c.key, c.value}}},
+            {"next", Dictionary{{"description", "x"}, {"type", "p_rest"}}}});
+        EXPECT_EQ(preemptiveChoice("tried:-1,next:-1", table), c.kept ? "tried" : "next")
+            << "case " << &c - cases;
+    }
+}
+
+TEST_F(EnemyRulesTest, AMissingDefaultSkillOrAnUnknownTypeIsANormalAttack) {
+    const ESkillManager table(Dictionary{
+        {"odd", Dictionary{{"description", "x"}, {"type", "dance"}, {"isUseOnceOnly", false}}}});
+    for (const char* name : {kDefaultESkill, "odd"}) {
+        EXPECT_TRUE(dynamic_cast<const NormalAttackESkill*>(&eSkillNamed(name, table))) << name;
+    }
 }
 
 TEST_F(EnemyRulesTest, TheDrawFollowsTheWeights) {

@@ -5,6 +5,7 @@
 #include "battle/enemies/PSkillManager.h"
 #include "battle_scene/GameSaveManager.h"
 #include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
+#include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "support/BattleFixture.h"
 
@@ -166,6 +167,21 @@ TEST_F(EnemyTurnTest, DebuffsHoldForTheirTurnsAndAreUndone) {
     EXPECT_EQ(enemy().currentDefend, 31);
     EXPECT_EQ(enemy().monsterAttribute, Attribute::Fire);
     EXPECT_NE(findPicture("gamePlay_hp_bar_fire.png", &enemy()), nullptr);
+}
+
+TEST_F(EnemyTurnTest, DefenceBreaksForASkillAlsoAfterATapOnTheBoard) {
+    startBattle({{}}, {{{.defend = 31}}});
+    enemy().addDebuffer(*MonsterDebuffer::createBreakDefendDebuffer("", 50, 2));
+    tap(fingerAt(0));
+    layer().checkShouldexecuteDebuffersForAllMonsters();
+    EXPECT_EQ(enemy().currentDefend, 16);
+    EXPECT_EQ(enemy().debuffers.at(0)->turnLeft, 2);
+}
+
+TEST_F(EnemyTurnTest, SparksOfATinyEnemyFallOnItsCentre) {
+    startBattle({{}}, {{{}}});
+    enemy().getMonsterBtn()->setContentSize({2, 2});
+    EXPECT_EQ(enemy().getRandomPosition(), enemy().getMonsterBtn()->getPosition());
 }
 
 TEST_F(EnemyTurnTest, TappingAnEnemyOverridesTheAutomaticTarget) {

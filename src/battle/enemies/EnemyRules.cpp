@@ -105,13 +105,20 @@ std::string suggestESkill(const Monster& monster, const GameData& data) {
     return name.empty() ? kDefaultESkill : name;
 }
 
-std::string suggestPSkill(const Monster& monster, const GameData& data) {
+std::string suggestPSkill(const Monster& monster, const GameData& data,
+                          const PSkillManager& table) {
     std::vector<ScheduledSkill> candidates;
     for (const PSkillPacket& entry : monster.getPSkillPackets()) {
-        const PSkill* skill = PSkillManager::getInstance().getPSkill(entry.name);
+        const PSkill* skill = table.getPSkill(entry.name);
         if (skill && hasEffect(skill, data)) candidates.push_back(entry);
     }
     return drawSkill(candidates);
+}
+
+const ESkill& eSkillNamed(const std::string& name, const ESkillManager& table) {
+    static const NormalAttackESkill kNormalAttack;
+    const ESkill* skill = table.getESkill(name);
+    return skill && typeid(*skill) != typeid(ESkill) ? *skill : kNormalAttack;
 }
 
 int scaled(int value, float factor) {

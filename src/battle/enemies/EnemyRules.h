@@ -8,8 +8,11 @@
 #include "battle/skills/LeaderSkillSubType.h"
 
 namespace emberlyn {
+class ESkillManager;
 class GameData;
 class Monster;
+class PSkillManager;
+struct ESkill;
 }  // namespace emberlyn
 
 /// The choices and the arithmetic of the enemies' turn, apart from the nodes that show it.
@@ -22,7 +25,9 @@ std::string drawSkill(const std::vector<ScheduledSkill>& candidates);
 /// Chooses among the skills of the enemy's HP band that would have an effect now.
 std::string suggestESkill(const Monster& monster, const GameData& data);
 /// The same for the enemy's preemptive skills; "" for none.
-std::string suggestPSkill(const Monster& monster, const GameData& data);
+std::string suggestPSkill(const Monster& monster, const GameData& data, const PSkillManager& table);
+/// The skill of that name. A name that the table lacks, or an unknown type, is a normal attack.
+const ESkill& eSkillNamed(const std::string& name, const ESkillManager& table);
 
 /// `value` x `factor` in single precision, cut toward zero.
 int scaled(int value, float factor);

@@ -55,7 +55,9 @@ void MonsterDebuffer::executeDebuffer() {
     MonsterLayer& layer = *monster().getMonsterLayer();
     const bool countsOnTeamAttack =
         debuffType == Type::TurnDelay || debuffType == Type::BreakDefend;
-    switch (layer.getGameData()->gameState) {
+    // A tap that joined nothing changes the state, but it is still the player's turn.
+    const GameData& data = *layer.getGameData();
+    switch (data.mayPlayerMove() ? GameState::PlayerTurn : data.gameState) {
         case GameState::PlayerTurn:
             if (debuffType == Type::BreakDefend) {
                 breakDefend();

@@ -85,7 +85,7 @@ std::string MonsterLayer::getSuggestedESkill(const Monster& monster) const {
 }
 
 std::string MonsterLayer::getSuggestedPSkill(const Monster& monster) const {
-    return enemy_rules::suggestPSkill(monster, *data_);
+    return enemy_rules::suggestPSkill(monster, *data_, PSkillManager::getInstance());
 }
 
 void MonsterLayer::checkMonstersWillAttack() {
@@ -109,9 +109,8 @@ void MonsterLayer::onMonsterStartAttack() {
 
     const std::string name = getSuggestedESkill(*monster);
     monster->usedESkillInfo.insert(name);
-    const ESkill* skill = ESkillManager::getInstance().getESkill(name);
-    if (!skill || typeid(*skill) == typeid(ESkill) ||
-        dynamic_cast<const NormalAttackESkill*>(skill)) {
+    const ESkill* skill = &enemy_rules::eSkillNamed(name, ESkillManager::getInstance());
+    if (dynamic_cast<const NormalAttackESkill*>(skill)) {
         attackPlayer(*monster, monster->attack, 1, true);
         endAction(*monster, kBeat);
     } else if (dynamic_cast<const RestESkill*>(skill)) {

@@ -262,6 +262,12 @@ TEST_F(ActiveSkills, OddTableEntriesStillHandTheTurnBack) {
           {"affectedfactor", "3"},
           {"affectedfactorto", "2"}},
          300},
+        {"an attribute that has no automatic target",
+         {{"skilltype", "TeammateActiveHPAbsorbSkill"},
+          {"affectedfactor", "2"},
+          {"affectedteammateattributes", Array{"6"}}},
+         200},
+        {"no factor", {{"skilltype", "TeammateActiveHPAbsorbSkill"}}, 1},
         {"a maximum HP of 1",
          TeammateSkillData::sharedInstance()
              .getActiveSkillDataWithSkillID("vigour_strike")
@@ -278,6 +284,26 @@ TEST_F(ActiveSkills, OddTableEntriesStillHandTheTurnBack) {
         EXPECT_THAT(damageDealt(), ElementsAre(c.damage));
         EXPECT_FALSE(enemy(0).haveDebuffer());
     }
+}
+
+TEST_F(ActiveSkills, APoisonOfAnySubtypeGoesByTheListedAttributes) {
+    waves = {{TestEnemy{Light}, TestEnemy{Dark}}};
+    begin();
+    runSkillFrom({{"skilltype", "TeammateActivePoisonSkill"},
+                  {"skillsubtype", "Unheard"},
+                  {"affectedmonsterattributes", Array{"5"}}});
+    EXPECT_FALSE(enemy(0).haveDebuffer());
+    EXPECT_TRUE(enemy(1).haveDebuffer());
+}
+
+TEST_F(ActiveSkills, AHitThatFindsNoEnemyLeftCostsNothing) {
+    waves = {{TestEnemy{.hp = 10}}, {TestEnemy{}}, {TestEnemy{}}};
+    begin();
+    runSkillFrom({{"skilltype", "TeammateActiveCombineSkill"},
+                  {"combineskills", Array{"fire_strike", "last_stand", "life_drain"}}});
+    EXPECT_EQ(data().currentWave, 2);
+    EXPECT_EQ(data().getCurrentHP(), 6000);
+    EXPECT_EQ(damageTo(), 0);
 }
 
 TEST_F(ActiveSkills, ABoostMakesOneBufferForEachEntryUpToTheEndMark) {

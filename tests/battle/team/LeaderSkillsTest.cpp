@@ -1,3 +1,6 @@
+#include "battle/BattleNotifications.h"
+#include "battle/skills/SkillKinds.h"
+#include "battle/skills/TeammateLeaderSkill.h"
 #include "battle/team/TeamBattleTest.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
 
@@ -100,6 +103,21 @@ TEST_F(LeaderSkills, FightingWillLeavesOneHP) {
     begin();
     playRun('F');
     EXPECT_EQ(data().getCurrentHP(), 1);
+}
+
+TEST_F(LeaderSkills, ACounterAttackWithoutAnAttributeTakesItsOwnersLast) {
+    using namespace battle_notification;
+    waves = {{TestEnemy{Fire}}};
+    begin();
+    teammate(0).teammateAttributes = {Wood, Water};
+    const Value entry = Dictionary{{"skilltype", "TeammateLeaderAttackSkill"},
+                                   {"skillsubtype", "TeammateLeaderAttackSkillCounterAttack"},
+                                   {"affectedfactor", "3"},
+                                   {"probability", "100"}};
+    teammate(0).addChild(createLeaderSkill(&teammate(0), &entry))->executeSkill();
+    NotificationCenter::sharedInstance().post(
+        kOneMonsterAttackFinished, Dictionary{{kMonsterKey, 0}, {kPerMonsterAttackKey, 100}});
+    EXPECT_EQ(damageTo(), 600);
 }
 
 TEST_F(LeaderSkills, AHelpersSkillCountsOnlyForAFriend) {
