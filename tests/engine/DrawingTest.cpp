@@ -92,6 +92,25 @@ TEST_F(Drawing, AGreatlyEnlargedPictureStaysWhole) {
     }
 }
 
+TEST_F(Drawing, AWidePictureStaysWholeWhereverItIsScrolled) {
+    Image picture(2048, 768);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = {x / 8, y / 4, 0, 255};
+    }
+    Sprite* sprite = add(Sprite::createWithTexture(makeRef<Texture>(picture)), {});
+    for (const auto& [scale, x] : {std::pair{1.0f, 1024}, {1.0f, -384}, {1.48f, 1500}, {1.48f, -860}}) {
+        sprite->setScale(scale);
+        sprite->setPosition(x, 568);
+        const Image image = render();
+        for (const Point world : {Point(30, 200), Point(610, 200), Point(30, 940), Point(610, 940)}) {
+            const Point local = sprite->convertToNodeSpace(world);
+            const Color4 shown = image.at(static_cast<int>(world.x), 1136 - static_cast<int>(world.y));
+            EXPECT_NEAR(shown.r, local.x / 8, 3) << x;
+            EXPECT_NEAR(shown.g, (768 - local.y) / 4, 3) << x;
+        }
+    }
+}
+
 TEST_F(Drawing, TextWrapsAtOnceAndIsRenderedOnlyWhenItChanges) {
     EXPECT_THAT(Label::create("一二三四五，六七\n八", "", 20, {100, 0})->getLines(),
                 ElementsAre("一二三四", "五，六七", "八"));

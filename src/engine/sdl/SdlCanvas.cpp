@@ -58,13 +58,10 @@ int levelFor(const Quad& quad, float viewScale) {
     return level;
 }
 
-/// The software renderer multiplies a quad's area by its texture coordinates in 32 bits, when the
-/// quad is turned and at times when it is greatly enlarged.
+/// The software renderer multiplies a quad's area by its texture coordinates in 32 bits.
 bool wouldOverflow(const Quad& quad, float viewScale) {
+    if (!quad.texture) return false;
     const Point across = quad.corners[1] - quad.corners[0], up = quad.corners[3] - quad.corners[0];
-    const bool isPlainCopy =
-        across.y == 0 && up.x == 0 && std::abs(across.x) <= 2 * quad.source.size.width;
-    if (!quad.texture || isPlainCopy) return false;
     const Size size = quad.texture->getContentSize();
     const float area = across.length() * up.length() * viewScale * viewScale;
     return area * std::max(size.width, size.height) > 4e8f;
