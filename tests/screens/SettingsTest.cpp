@@ -1,5 +1,4 @@
 #include "app/SoundHelper.h"
-#include "data/Notifications.h"
 #include "data/SettingsKeys.h"
 #include "data/TextHelpers.h"
 #include "desktop/WebView.h"
@@ -159,15 +158,10 @@ TEST_F(SettingsTest, TheInvitationCodeIsSharedUntilTheLimitIsReached) {
     EXPECT_EQ(findButton(getStringWithKey("Share_Immediately")), nullptr);
 }
 
-TEST_F(SettingsTest, TheHelpPageShowsOnlyWhileNothingElseMustBeSeen) {
+TEST_F(SettingsTest, TheHelpPageTakesItsWebViewAlongWhenItCloses) {
     open<HelpWebView>("Help");
     waitFor<desktop::WebView>();
     screenshot("settings_help");
-
-    NotificationCenter::sharedInstance().post(notification::kBackClicked);
-    EXPECT_EQ(find<desktop::WebView>(), nullptr);
-    NotificationCenter::sharedInstance().post(notification::kBackPopupDisappeared);
-    EXPECT_NE(find<desktop::WebView>(), nullptr);
 
     press("btn_close_gold.png");
     waitFor<SettingPage>();

@@ -1,7 +1,6 @@
 #include "screens/settings/HelpWebView.h"
 
 #include "data/Configuration.h"
-#include "data/Notifications.h"
 #include "screens/settings/SettingPage.h"
 #include "ui/Toolkit.h"
 
@@ -13,24 +12,17 @@ bool HelpWebView::init() {
     placeButton(banner, closeButton(0, handler(this, &HelpWebView::close)), 0.91, 0.48);
     pageArea_ = {{0, 0}, {getWidth(), getHeight() - banner->getHeight()}};
 
-    // The page is drawn over the whole game, so it makes way for the back key's question.
-    observe(notification::kBackClicked, [this] { webView_.remove(); });
-    observe(notification::kBackPopupDisappeared, [this] { showPage(); });
     return true;
 }
 
 void HelpWebView::onEnterTransitionDidFinish() {
     BaseUI::onEnterTransitionDidFinish();
-    showPage();
+    webView_.showUrl(Configuration::sharedInstance().helpAddress, pageArea_);
 }
 
 void HelpWebView::onExit() {
     webView_.remove();
     BaseUI::onExit();
-}
-
-void HelpWebView::showPage() {
-    if (isRunning()) webView_.showUrl(Configuration::sharedInstance().helpAddress, pageArea_);
 }
 
 void HelpWebView::close() {

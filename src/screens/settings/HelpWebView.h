@@ -15,7 +15,6 @@ public:
     void onExit() override;
 
 private:
-    void showPage();
     void close();
 
     WebOverlay webView_;
