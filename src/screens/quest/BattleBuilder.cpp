@@ -10,6 +10,7 @@
 #include "battle_scene/save/SavedText.h"
 #include "data/TextHelpers.h"
 #include "data/UserGameData.h"
+#include "engine/Utf8.h"
 #include "net/actions/QuestActions.h"
 
 namespace emberlyn {
@@ -21,14 +22,19 @@ std::string idOrEmpty(int id) {
     return id == 0 ? "" : iToS(id);
 }
 
+std::string fitted(const std::string& text, size_t width = GameData::kTextWidth) {
+    return std::string(Utf8::cutToBytes(text, width));
+}
+
 void takeQuest(GameData& battle, const UserGameData& player) {
-    battle.backgroundImageID = iToS(player.chosenMission.mission_fight_theme);
+    battle.backgroundImageID =
+        fitted(iToS(player.chosenMission.mission_fight_theme), GameData::kBackgroundImageIDWidth);
     battle.areaID = iToS(player.chosenAreaId);
-    battle.areaName = player.chosenAreaTitle;
+    battle.areaName = fitted(player.chosenAreaTitle);
     battle.questID = iToS(player.chosenMission.mission_id);
-    battle.questName = player.chosenMission.mission_title;
+    battle.questName = fitted(player.chosenMission.mission_title);
     battle.subQuestID = iToS(player.chosenTask.task_id);
-    battle.subQuestName = player.chosenTask.task_title;
+    battle.subQuestName = fitted(player.chosenTask.task_title);
 
     if (player.tutorialStep == 4 || player.tutorialStep == 5) {
         using enum Attribute;
@@ -84,7 +90,7 @@ void addHelper(GameData& battle, const QuestHelper& helper, bool isTutorial) {
 
     battle.friendID = iToS(helper.fd_player_game_id);
     battle.friendPlayerID = iToS(helper.fd_player_id);
-    battle.friendName = helper.fd_player_name;
+    battle.friendName = fitted(helper.fd_player_name);
     battle.friendLevel = helper.fd_player_lvl;
     battle.friendGainedFP = helper.fd_quest_fpt;
     battle.friendMonsterExp = helper.monsterInfo.exp;
