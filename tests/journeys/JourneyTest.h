@@ -1,0 +1,74 @@
+#pragma once
+
+#include "battle/Game.h"
+#include "battle/GameData.h"
+#include "battle/board/BoardRules.h"
+#include "battle/board/JoinAttributePanelLayer.h"
+#include "battle_scene/GameScene.h"
+#include "battle_scene/WidgetLayer.h"
+#include "battle_scene/result/WinResultScene.h"
+#include "support/BattleFixture.h"
+#include "support/QuestRoadTest.h"
+
+namespace emberlyn {
+
+/// Plays a battle with the finger, from its first turn to the end of its result.
+class JourneyTest : public QuestRoadTest {
+protected:
+    /// Plays the longest run on the board, turn after turn, until the battle is won.
+    void fight() {
+        const Ref<GameScene> battle = waitFor<GameScene>();
+        const GameData& data = *battle->getGameData();
+        const auto isWon = [&] { return data.gameState == GameState::QuestWon; };
+        const auto mayMove = [&] {
+            return data.mayPlayerMove() && find<JoinAttributePanelLayer>()->isTouchEnabled() &&
+                   !battle->getGame()->getWidgetLayer()->isLocked();
+        };
+        for (int turn = 0; turn < 100; ++turn) {
+            waitUntil(
+                "a turn or the win", [&] { return isWon() || mayMove(); }, 90);
+            if (isWon()) return;
+
+            std::vector<int> run;
+            for (const GridPoint& start : data.points) extend(data, {start.pointID}, run);
+            touchDown(BattleFixture::fingerAt(run.front()));
+            for (const int point : run) {
+                touchMove(BattleFixture::fingerAt(point));
+                runFrames();
+            }
+            touchUp(BattleFixture::fingerAt(run.back()));
+            runFrames();
+        }
+        giveUp("the battle does not end");
+    }
+
+    /// From the won battle up to the helper's card.
+    void passTheResult() {
+        pressKey("OK");
+        const WinResultScene* result = waitFor<WinResultScene>();
+        for (int taps = 0; taps < 60 && result->getStage() != WinResultScene::Stage::End; ++taps) {
+            runSeconds(1);
+            tap({320, 900});
+        }
+        pressKey("End_Quest");
+    }
+
+private:
+    static void extend(const GameData& data, const std::vector<int>& path,
+                       std::vector<int>& longest) {
+        if (path.size() > longest.size()) longest = path;
+        const GridPoint& last = data.points[path.back()];
+        for (const GridPoint& next : data.points) {
+            if (next.gridPointAttribute != last.gridPointAttribute ||
+                (next.pointPosition - last.pointPosition).length() >= 130 ||
+                std::ranges::count(path, next.pointID) > 0) {
+                continue;
+            }
+            std::vector<int> longer = path;
+            longer.push_back(next.pointID);
+            extend(data, longer, longest);
+        }
+    }
+};
+
+}  // namespace emberlyn
