@@ -3,9 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "data/Attribute.h"
+#include "engine/Ref.h"
+#include "tutorial/TutorialStepInfo.h"
 
 namespace emberlyn {
+
+class GamePlayTutorialLayer;
 
 /// Runs one scripted tutorial battle over an ordinary one. The battle asks it, at fixed points,
 /// what to show and which paths to accept.
@@ -21,8 +24,10 @@ public:
     void setupTutorialInfos();
     /// Shows the current step.
     void tutorialProgress();
+    /// Moves on to the next step without showing it.
     void currentStateIncrement();
     void clearTutorialLayer();
+    /// These two tell the player what went wrong; the step is then shown again.
     void wrongPathProgress();
     void interceptedPathProgress();
 
@@ -32,7 +37,11 @@ public:
     std::optional<Attribute> getRegenAttributeAtPointID(int pointID) const;
     /// The 23 orbs to start with; empty for a random board.
     std::vector<Attribute> getControlPanelOnStartElementTypesForCurrentStage() const;
+    std::vector<Attribute> getWrongPathRestoreAttributes() const;
+    bool getShouldKeepPathImage() const;
     bool isFingerShowing() const;
+    /// Null past the last step.
+    const TutorialStepInfo* getTutorialInfoWithState(int state) const;
 
     bool isTutorialOn = false;
     int tutorialType = 0;
@@ -41,6 +50,15 @@ public:
 
 private:
     GamePlayTutorialManager() = default;
+
+    /// Past the last step, every turn is a free one.
+    const TutorialStepInfo& currentStep() const;
+    void showPathAlert(const char* textKey);
+    void restoreTilesForCurrentTurn() const;
+
+    std::vector<TutorialStepInfo> tutorialInfos_;
+    /// The battle scene owns it.
+    WeakRef<GamePlayTutorialLayer> tutorialLayer_;
 };
 
 }  // namespace emberlyn

@@ -13,6 +13,7 @@
 #include "engine/TextureCache.h"
 #include "net/actions/ContentActions.h"
 #include "screens/account/TapStart.h"
+#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 namespace {
@@ -20,15 +21,18 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string autoStartRequest() {
-    return AutoStartGame::getAPI(Settings::sharedInstance().getString(setting::kGameCode), "", "", "");
+    return AutoStartGame::getAPI(Settings::sharedInstance().getString(setting::kGameCode), "", "",
+                                 "");
 }
 
 /// Everything that both sides keep, as lines that a failure can show the difference of.
 std::string describe(const UserGameData& player) {
-    std::string text = fmt::format("coins {}\ngems {}\nfriend points {}\nbox {}\n", player.gold, player.gem, player.fpt, player.maxMonsterSlot);
+    std::string text = fmt::format("coins {}\ngems {}\nfriend points {}\nbox {}\n", player.gold,
+                                   player.gem, player.fpt, player.maxMonsterSlot);
     std::map<int, std::string> monsters;
     for (const auto& monster : player.monsters) {
-        monsters[monster.player_monster_id] = fmt::format("kind {} level {} exp {}", monster.monster_id, monster.lvl, monster.exp);
+        monsters[monster.player_monster_id] =
+            fmt::format("kind {} level {} exp {}", monster.monster_id, monster.lvl, monster.exp);
     }
     for (const auto& [id, line] : monsters) text += fmt::format("monster {}: {}\n", id, line);
     return text + "teams " + testing::PrintToString(player.teams);
@@ -40,14 +44,16 @@ GameTest::GameTest() : server_(local_server::LocalServer::start({.seed = 1, .for
     if (!server_) throw std::runtime_error("the local server did not start");
     Configuration::sharedInstance().serverEndpoint = server_->endpoint();
     Configuration::sharedInstance().helpAddress = server_->helpUrl();
-    setPlatformSide(std::make_shared<desktop::DesktopPlatformSide>(desktop::DesktopPlatformSide::Host{
-        .openInBrowser = [this](const std::string& url) { openedAddresses.push_back(url); },
-        .keepScreenOn = [](bool) {},
-        .quit = [this] { hasQuit = true; },
-    }));
+    setPlatformSide(
+        std::make_shared<desktop::DesktopPlatformSide>(desktop::DesktopPlatformSide::Host{
+            .openInBrowser = [this](const std::string& url) { openedAddresses.push_back(url); },
+            .keepScreenOn = [](bool) {},
+            .quit = [this] { hasQuit = true; },
+        }));
     beforeFrame = [this] {
         const auto* title = scene() ? dynamic_cast<TapStart*>(scene()->getFirstChild()) : nullptr;
-        if (auto* download = title ? title->getContentDownloadLayer() : nullptr) download->waitForWorker();
+        if (auto* download = title ? title->getContentDownloadLayer() : nullptr)
+            download->waitForWorker();
     };
 }
 
@@ -72,6 +78,7 @@ void GameTest::closeGame() {
     player() = {};
     UserGameData::isInitialized = false;
     UserGameData::isDisableTutorial = false;
+    GamePlayTutorialManager::sharedInstance().clear();
     MonsterMasterList::sharedList() = {};
 }
 
@@ -96,7 +103,8 @@ void GameTest::installContent() {
     fs::copy(Files::resourceFolder() + "/server/monsters", ImageFolder::path());
     MonsterMasterList::storeMasterListStringData(fetch(GetMonsterMasterList::getAPI()));
     MonsterMasterList::sharedList().updateListInfo();
-    Settings::sharedInstance().setString(setting::kMonsterMasterVersion, iToS(server_->masterVersion()));
+    Settings::sharedInstance().setString(setting::kMonsterMasterVersion,
+                                         iToS(server_->masterVersion()));
     Settings::sharedInstance().setString(setting::kTermsAgreedVersion, TapStart::kTermsFile);
 }
 
@@ -112,7 +120,9 @@ void GameTest::logIn(const local_server::Account& account) {
     if (!application_) launch();
     show(Node::create());
     AutoStartGame answer;
-    if (!BaseLayer::parseAnswer(answer, "", fetch(autoStartRequest())).empty() || !answer.succeeded()) giveUp("the login was refused");
+    if (!BaseLayer::parseAnswer(answer, "", fetch(autoStartRequest())).empty() ||
+        !answer.succeeded())
+        giveUp("the login was refused");
     applyLoginAnswer(answer);
 }
 
