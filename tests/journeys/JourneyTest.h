@@ -8,6 +8,7 @@
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/result/WinResultScene.h"
 #include "support/BattleFixture.h"
+#include "support/LongestRun.h"
 #include "support/QuestRoadTest.h"
 
 namespace emberlyn {
@@ -29,8 +30,7 @@ protected:
                 "a turn or the win", [&] { return isWon() || mayMove(); }, 90);
             if (isWon()) return;
 
-            std::vector<int> run;
-            for (const GridPoint& start : data.points) extend(data, {start.pointID}, run);
+            const std::vector<int> run = longestRun(data);
             touchDown(BattleFixture::fingerAt(run.front()));
             for (const int point : run) {
                 touchMove(BattleFixture::fingerAt(point));
@@ -51,23 +51,6 @@ protected:
             tap({320, 900});
         }
         pressKey("End_Quest");
-    }
-
-private:
-    static void extend(const GameData& data, const std::vector<int>& path,
-                       std::vector<int>& longest) {
-        if (path.size() > longest.size()) longest = path;
-        const GridPoint& last = data.points[path.back()];
-        for (const GridPoint& next : data.points) {
-            if (next.gridPointAttribute != last.gridPointAttribute ||
-                (next.pointPosition - last.pointPosition).length() >= 130 ||
-                std::ranges::count(path, next.pointID) > 0) {
-                continue;
-            }
-            std::vector<int> longer = path;
-            longer.push_back(next.pointID);
-            extend(data, longer, longest);
-        }
     }
 };
 
