@@ -72,8 +72,8 @@ TEST_F(PicturesTest, FrameAndPreloadNames) {
     EXPECT_EQ(MonsterImageManager::getMonsterFrameFilename({1, 6, 2}),
               "monsterIcon_fire_water.png");
     EXPECT_EQ(MonsterImageManager::getMonsterFrameFilename({1, 0}), "monsterIcon_none.png");
-    EXPECT_EQ(ImagePreloadManager::gamePlayImageNames(false).size(), 58u);
-    EXPECT_EQ(ImagePreloadManager::gamePlayImageNames(true).size(), 70u);
+    EXPECT_EQ(ImagePreloadManager::gamePlayImageNames(false).size(), 67u);
+    EXPECT_EQ(ImagePreloadManager::gamePlayImageNames(true).size(), 79u);
 }
 
 }  // namespace
