@@ -58,21 +58,21 @@ protected:
         runSeconds(0.3);
     }
 
-    /// Moves through the points without lifting the finger.
-    void trace(const std::vector<int>& ids) {
-        for (const int id : ids) {
-            touchMove(BattleFixture::fingerAt(id));
-            runFrames(2);
+    /// At a newcomer's pace, and over everything that lies between the points.
+    void dragPath(const std::vector<int>& ids, double restBeforeLast = 0) {
+        constexpr int kFramesPerLink = 12;
+        Point finger = BattleFixture::fingerAt(ids.front());
+        touchDown(finger);
+        for (size_t i = 1; i < ids.size(); ++i) {
+            if (i + 1 == ids.size()) runSeconds(restBeforeLast);
+            const Point stride =
+                (BattleFixture::fingerAt(ids[i]) - finger) * (1.0f / kFramesPerLink);
+            for (int frame = 0; frame < kFramesPerLink; ++frame) {
+                touchMove(finger = finger + stride);
+                runFrames();
+            }
         }
-    }
-    void dragPath(std::vector<int> ids, double restBeforeLast = 0) {
-        const int last = ids.back();
-        ids.pop_back();
-        touchDown(BattleFixture::fingerAt(ids.front()));
-        trace(ids);
-        runSeconds(restBeforeLast);
-        trace({last});
-        touchUp(BattleFixture::fingerAt(last));
+        touchUp(finger);
         runFrames();
     }
 
