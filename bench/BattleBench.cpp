@@ -14,6 +14,8 @@
 namespace emberlyn::bench {
 namespace {
 
+constexpr int kSnowyPeak = 3;
+
 /// Six teammates against waves of five enemies, in falling snow.
 class BusyBattle final : public BattleFixture {
 public:
@@ -26,7 +28,7 @@ public:
                                         {Attribute::Dark},
                                         {Attribute::Fire}},
                                        {wave, wave, wave});
-        battle->backgroundImageID = "3";
+        battle->backgroundImageID = std::to_string(kSnowyPeak);
         startBattle(battle);
     }
     ~BusyBattle() override { Files::setWritablePath(outerFolder_); }
