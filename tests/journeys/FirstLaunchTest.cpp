@@ -7,14 +7,12 @@
 #include "engine/EditBox.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"
-#include "monsters/MonsterDetailPopup.h"
 #include "screens/account/CompanyLogo.h"
 #include "screens/account/FirstDrawResult.h"
 #include "screens/account/SelectUser.h"
 #include "screens/account/TapStart.h"
 #include "screens/settings/SetPassword.h"
 #include "screens/settings/SettingPage.h"
-#include "shop/DrawMonster.h"
 #include "social/FavourPopup.h"
 #include "ui/Style.h"
 #include "ui/WebViewPopup.h"
@@ -60,15 +58,8 @@ protected:
     }
 
     void createAccount() {
-        pressKey("New_player");
-        fillIn({kName});
-        pressKey("Confirm");
-        press("phoenix.png");
-        pressKey("Confirm");
-        arriveAt<DrawMonster>();
-        drag({320, 790}, {320, 500});
-        arriveAt<MonsterDetailPopup>();
-        tap({320, 600});
+        enterName(kName);
+        joinClanAndSummon();
         enterHomePage();
     }
 

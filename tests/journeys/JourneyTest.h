@@ -7,15 +7,38 @@
 #include "battle_scene/GameScene.h"
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/result/WinResultScene.h"
+#include "engine/EditBox.h"
+#include "monsters/MonsterDetailPopup.h"
+#include "screens/account/SelectClan.h"
+#include "shop/DrawMonster.h"
 #include "support/BattleFixture.h"
 #include "support/LongestRun.h"
 #include "support/QuestRoadTest.h"
 
 namespace emberlyn {
 
-/// Plays a battle with the finger, from its first turn to the end of its result.
+/// The stretches that the journeys share: signing up, and a battle to the end of its result.
 class JourneyTest : public QuestRoadTest {
 protected:
+    /// From the account choice up to the clans.
+    void enterName(const std::string& name) {
+        pressKey("New_player");
+        arriveAt<EditBox>();
+        type(findAll<EditBox>().front(), name);
+        pressKey("Confirm");
+        arriveAt<SelectClan>();
+    }
+
+    /// Chooses a clan, pulls the stone and closes the new monster's card.
+    void joinClanAndSummon() {
+        press("phoenix.png");
+        pressKey("Confirm");
+        arriveAt<DrawMonster>();
+        drag({320, 790}, {320, 500});
+        arriveAt<MonsterDetailPopup>();
+        tap({320, 600});
+    }
+
     /// Plays the longest run on the board, turn after turn, until the battle is won.
     void fight() {
         const Ref<GameScene> battle = waitFor<GameScene>();

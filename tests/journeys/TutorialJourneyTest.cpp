@@ -1,19 +1,22 @@
+#include <array>
 #include <map>
 #include <numeric>
 #include <set>
 #include <typeindex>
 
+#include "JourneyTest.h"
 #include "battle_scene/GameScene.h"
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/result/WinResultScene.h"
+#include "engine/Random.h"
 #include "engine/Sprite.h"
+#include "screens/account/SelectUser.h"
 #include "screens/account/TapStart.h"
 #include "screens/home/MainPage.h"
 #include "shop/DrawGemPopup.h"
 #include "shop/DrawMonster.h"
 #include "shop/MonstersShop.h"
 #include "support/BattleFixture.h"
-#include "support/GameTest.h"
 #include "support/LongestRun.h"
 #include "tutorial/GamePlayTutorialLayer.h"
 #include "tutorial/GamePlayTutorialManager.h"
@@ -25,22 +28,39 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
+constexpr std::array kFirstMonsters{44, 48, 52};
 constexpr char kWrongPath[] = "ALERT_Tutorial_Wrong_Path_MSG";
 constexpr char kCrossedPath[] = "ALERT_Tutorial_Intercepted_Path_MSG";
 
 /// A newcomer, who reads every message and touches only what the tutorial points at.
-class TutorialJourneyTest : public GameTest {
+class TutorialJourneyTest : public JourneyTest {
 protected:
     static GamePlayTutorialManager& tutorial() { return GamePlayTutorialManager::sharedInstance(); }
     GameData& battle() const { return *find<GameScene>()->getGameData(); }
 
-    void startAt(int progress, int firstMonster = 44) {
-        account_ = server().createAccount({.firstMonster = firstMonster, .tutorialProgress = 1});
-        server().setTutorialProgress(account_.playerId, progress);
-        rememberAccount(account_);
+    void startAt(int progress) {
+        rememberAccount(server().createAccount({.tutorialProgress = progress}));
         launch();
     }
-    int progressOnServer() { return server().accountState(account_.playerId).tutorialProgress; }
+    /// Makes the account through the screens, with the dice set to give that first monster.
+    void signUp(int firstMonster) {
+        installContent();
+        launch();
+        followUntil("the account choice", [this] { return find<SelectUser>() != nullptr; });
+        enterName("Mira");
+        for (int seed = 0;; ++seed) {
+            Random::seed48(seed);
+            if (kFirstMonsters[Random::next48() % kFirstMonsters.size()] != firstMonster) continue;
+            Random::seed48(seed);
+            break;
+        }
+        joinClanAndSummon();
+        waitUntil("the login", [] { return player().tutorialStep == 1; });
+        EXPECT_THAT(player().getUserMonsterMonsterIdList(), testing::Contains(firstMonster));
+    }
+    int progressOnServer() {
+        return server().accountState(std::stoi(player().playerIdText)).tutorialProgress;
+    }
 
     void followUntil(const std::string& what, const std::function<bool()>& isThere) {
         for (int moves = 0; !isThere(); ++moves) {
@@ -204,7 +224,6 @@ private:
     }
     void shootMenu() { shoot(fmt::format("menu_{:02}", ++menuShots_)); }
 
-    local_server::Account account_;
     std::set<std::type_index> screensSeen_;
     int menuShots_ = 0;
 };
@@ -213,7 +232,7 @@ class WholeTutorialTest : public TutorialJourneyTest, public testing::WithParamI
 
 TEST_P(WholeTutorialTest, ShowsEveryStepFromTheFirstBattleToTheFirstSummon) {
     takesScreenshots = GetParam() == 44;
-    startAt(1, GetParam());
+    signUp(GetParam());
     followUntil("the end", [this] { return player().tutorialStep == 0 && find<MonstersShop>(); });
 
     for (int type = 1; type <= 5; ++type) {
@@ -236,7 +255,7 @@ TEST_P(WholeTutorialTest, ShowsEveryStepFromTheFirstBattleToTheFirstSummon) {
     expectSameAsFreshLogin();
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstMonster, WholeTutorialTest, testing::Values(44, 48, 52));
+INSTANTIATE_TEST_SUITE_P(FirstMonster, WholeTutorialTest, testing::ValuesIn(kFirstMonsters));
 
 TEST_F(TutorialJourneyTest, AMessageBlocksTheBoardAndAPathStepAllButItsOwnOrbs) {
     startAt(1);
