@@ -33,6 +33,10 @@ struct EnemySkillCase {
     int enemyHP;   ///< From 500 of 1000.
 };
 
+void PrintTo(const EnemySkillCase& test, std::ostream* out) {
+    *out << test.skill;
+}
+
 class EnemySkillTest : public EnemyTurnTest, public testing::WithParamInterface<EnemySkillCase> {};
 
 TEST_P(EnemySkillTest, TakesEffectAndHandsTheTurnBack) {

@@ -90,5 +90,22 @@ TEST_F(HomePage, TheFirstLessonLeavesOnlyTheQuestsUntilItIsSkipped) {
     EXPECT_EQ(player().tutorialStep, 0);
 }
 
+TEST_F(HomePage, TheSummonLessonLetsGoWhenItsRequestIsGivenUp) {
+    const auto account = server().createAccount();
+    server().setWallet(account.playerId, {.gems = 5});
+    logIn(account);
+    player().tutorialJustFinished = true;
+    show(MainPage::scene(MainPageMode::AfterWin));
+    pressKey("OK");
+    // The gems are spent but the answer is lost, so every retry is refused.
+    server().breakNextAnswer(local_server::Breakage::Lost);
+    pressKey("Summon");
+    pressKey("Summon_Once");
+    pressKey("Retry");
+    pressKey("Cancel");
+    press("btn_mainpage_camp.png");
+    waitFor<MonstersShop>();
+}
+
 }  // namespace
 }  // namespace emberlyn

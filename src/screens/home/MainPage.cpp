@@ -19,6 +19,7 @@
 #include "tutorial/TutorialAlertPopup.h"
 #include "tutorial/TutorialWithSkipPopup.h"
 #include "ui/Marquee.h"
+#include "ui/RetryConnectionPopup.h"
 #include "ui/StatusBar.h"
 #include "ui/Toolkit.h"
 #include "ui/WebViewPopup.h"
@@ -237,6 +238,7 @@ bool MainPage::startSummonLesson() {
     if (player.gem < SummonRoad::kGemPrice || std::ssize(player.monsters) > player.maxMonsterSlot)
         return false;
     player.shouldShowNotice = false;
+    teachesSummon_ = true;
     scrollView_->setContentOffset({getWidth() / 2 - places_[kSummon]->getPositionX(), 0});
     if (!MenuLesson(this, MenuLesson::Mask::Dark).pointAtButton(places_[kSummon], {0.5, 0.35}))
         return false;
@@ -277,6 +279,11 @@ void MainPage::onStatBarButtonPressed(Node* button) {
 
 void MainPage::didDismissWithButtonIndex(Node* popup, Node* button) {
     const int choice = tagOf(button);
+    // The lesson leaves nothing but the summon to press, and the server may refuse that for good.
+    const bool gaveUp =
+        dynamic_cast<RetryConnectionPopup*>(popup) && choice == IndividualPopup::kCancel;
+    if (teachesSummon_ && gaveUp) goHome();
+
     switch (tagOf(popup)) {
         case kSkipPopup:
             if (choice != TutorialWithSkipPopup::kSkip) break;

@@ -47,6 +47,7 @@ private:
     ScrollView* scrollView_ = nullptr;
     std::vector<MenuItem*> places_;
     MenuItem* campButton_ = nullptr;
+    bool teachesSummon_ = false;
 };
 
 }  // namespace emberlyn

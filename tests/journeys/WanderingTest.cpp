@@ -1,0 +1,150 @@
+// A seeded player that taps and drags at random through the whole game, while the server's answers
+// are spoilt at random. EMBERLYN_SEED=n plays one other seed.
+
+#include <random>
+
+#include "app/GameApplication.h"
+#include "battle_scene/GameScene.h"
+#include "engine/EditBox.h"
+#include "engine/HttpClient.h"
+#include "engine/Random.h"
+#include "engine/TableView.h"
+#include "support/BattleFixture.h"
+#include "support/GameTest.h"
+#include "tutorial/GamePlayTutorialManager.h"
+
+namespace emberlyn {
+namespace {
+
+constexpr int kMoves = 1500;
+/// A screen that this many moves do not leave has no way on.
+constexpr int kPatience = 900;
+
+class Wandering : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    int below(std::size_t bound) { return static_cast<int>(dice() % bound); }
+    Point anywhere() { return {below(640), below(1136)}; }
+
+    void prepareAccount() {
+        const auto account =
+            server().createAccount({.tutorialProgress = below(4) == 0 ? 1 + below(5) : 0});
+        server().setWallet(account.playerId,
+                           {.gems = below(12), .gold = below(50'000), .friendPoints = below(5000)});
+        for (int count = below(20); count > 0; --count)
+            server().giveMonster(account.playerId, 1 + below(60), 1 + below(30));
+        rememberAccount(account);
+    }
+
+    /// Spoils about every sixth answer.
+    void sabotage() {
+        const bool busy = !HttpClient::sharedInstance().isIdle();
+        if (!std::exchange(wasBusy, busy) && busy && below(6) == 0) {
+            server().breakNextAnswer(static_cast<local_server::Breakage>(below(6)));
+        }
+    }
+
+    bool pressSomething() {
+        std::vector<Point> places;
+        for (const MenuItem* item : findAll<MenuItem>()) {
+            const Point centre = item->getWorldBoundingBox().center();
+            if (item->hasCallback() && item->isShown() && buttonAt(centre) == item)
+                places.push_back(centre);
+        }
+        for (const auto* cell : findAll<TableViewCell>())
+            places.push_back(cell->getWorldBoundingBox().center());
+        if (places.empty()) return false;
+        tap(places[below(places.size())], below(10) == 0 ? 0.6 : 0);
+        return true;
+    }
+
+    /// A scribble or, half of the time, the path that a lesson insists on.
+    std::vector<Point> pathOnTheBoard() {
+        std::vector<Point> path;
+        const auto& tutorial = GamePlayTutorialManager::sharedInstance();
+        if (below(2) == 0) {
+            for (const int point : tutorial.getTouchIDSequence())
+                path.push_back(BattleFixture::fingerAt(point));
+        }
+        if (!path.empty()) return path;
+        path = {BattleFixture::fingerAt(below(23))};
+        for (int step = below(12); step >= 0; --step)
+            path.push_back(path.back() + Point{below(261) - 130, below(221) - 110});
+        return path;
+    }
+
+    void playOnTheBoard() {
+        const auto path = pathOnTheBoard();
+        // Lingering on an orb lets the line behind it fade, after which it may be crossed.
+        const int lingerAt = below(path.size());
+        touchDown(path.front());
+        for (int step = 0; step < std::ssize(path); ++step) {
+            touchMove(path[step]);
+            runFrames(step == lingerAt ? 80 : 1);
+        }
+        touchUp(path.back());
+        runSeconds(below(4));
+    }
+
+    /// Only a screen that has just been reached may be left by a relaunch, which is no way on.
+    void move(int movesOnScreen) {
+        const int roll = below(200);
+        if (roll == 0 && movesOnScreen < 60) {
+            relaunch();
+        } else if (roll == 1 && movesOnScreen < 60) {
+            application().applicationDidEnterBackground();
+            skipClock(below(20'000));
+            application().applicationWillEnterForeground();
+        } else if (roll < 5) {
+            Director::sharedInstance().pressBackKey();
+        } else if (roll < 10) {
+            drag({320, 790}, {320, 400});  // As the summoning stone is drawn.
+        } else if (roll < 30) {
+            const Point from = anywhere();
+            drag(from, anywhere(), 1 + below(12));
+        } else if (roll < 150 && find<GameScene>()) {
+            playOnTheBoard();
+        } else if (roll < 50 || !pressSomething()) {
+            tap(anywhere());
+        }
+        if (EditBox* box = EditBox::focused()) box->insertText(below(2) ? "abc123" : "火&%+");
+        runFrames(below(3) == 0 ? 0 : 14);
+    }
+
+    std::mt19937 dice;
+    bool wasBusy = false;
+};
+
+TEST_P(Wandering, NeverCrashesAndAlwaysHasAWayOn) {
+    const char* chosen = std::getenv("EMBERLYN_SEED");
+    const int seed = chosen ? std::atoi(chosen) : GetParam();
+    fmt::print("seed {}\n", seed);
+    std::fflush(stdout);
+    dice.seed(seed);
+    Random::seed32(seed);
+    server().setSeed(seed);
+    prepareAccount();
+    beforeFrame = [this, waitForDownload = beforeFrame] {
+        waitForDownload();
+        sabotage();
+    };
+    launch();
+
+    std::set<std::string> screens;
+    WeakRef<Scene> stay;
+    for (int moves = 0, arrival = 0; moves < kMoves; ++moves) {
+        move(moves - arrival);
+        if (stay.get() != scene()) {
+            stay = scene();
+            arrival = moves;
+            screens.insert(typeid(*scene()->getFirstChild()).name());
+        }
+        if (moves - arrival > kPatience) giveUp("there is no way on");
+    }
+    fmt::print("{} kinds of screen\n", screens.size());
+    EXPECT_GT(screens.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Wandering, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace emberlyn
