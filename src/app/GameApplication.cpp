@@ -26,21 +26,25 @@ constexpr float kFrameInterval = 0.025f;
 constexpr std::int64_t kSecondsPerStamina = 600;
 
 void startOutsideServices() {
-    Analytics{.continueSessionSeconds = 143}.startSession(Configuration::sharedInstance().analyticsKey);
-    Velmora::getProductInfoWithProductIDs({"ek_packgems1", "ek_packgems2", "ek_packgems3", "ek_packgems4", "ek_packgems5", "ek_packgems6"});
+    Analytics{.continueSessionSeconds = 143}.startSession(
+        Configuration::sharedInstance().analyticsKey);
+    Velmora::getProductInfoWithProductIDs({"ek_packgems1", "ek_packgems2", "ek_packgems3",
+                                           "ek_packgems4", "ek_packgems5", "ek_packgems6"});
     FacebookManager::activateApp();
 }
 
 Ref<Scene> firstScene() {
     // A battle cannot be resumed without its monsters' pictures.
     if (ImageFolder::isEmpty()) GameSaveManager::deleteSavedGame();
-    if (auto battle = GameSaveManager::getSavedGameData()) return GameScene::sceneWithGameData(std::move(battle), true);
+    if (auto battle = GameSaveManager::getSavedGameData())
+        return GameScene::sceneWithGameData(std::move(battle), true);
     return CompanyLogo::scene();
 }
 
 int secondsUntilFullStamina(const UserGameData& player) {
     if (player.sp < 0 || player.sp >= player.maxSp) return 0;
-    const std::int64_t seconds = (player.maxSp - player.sp) * kSecondsPerStamina + player.spTimer - player.currentGameTime();
+    const std::int64_t seconds =
+        (player.maxSp - player.sp) * kSecondsPerStamina + player.spTimer - player.currentGameTime();
     return static_cast<int>(std::clamp<std::int64_t>(seconds, INT_MIN, INT_MAX));
 }
 
@@ -63,7 +67,8 @@ void GameApplication::applicationDidEnterBackground() {
     Director::sharedInstance().stopAnimation();
     Director::sharedInstance().pause();
     Audio::sharedInstance().pauseBackgroundMusic();
-    Velmora::setLocalPushWithFullSPRequiredSecond(secondsUntilFullStamina(UserGameData::sharedInstance()));
+    Velmora::setLocalPushWithFullSPRequiredSecond(
+        secondsUntilFullStamina(UserGameData::sharedInstance()));
 }
 
 void GameApplication::applicationWillEnterForeground() {

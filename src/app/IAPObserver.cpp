@@ -6,7 +6,8 @@
 namespace emberlyn {
 
 IAPObserver::IAPObserver()
-    : productList_(NotificationCenter::sharedInstance().subscribe(notification::kPurchaseProductList, inAppPurchaseDidGetProductList)) {}
+    : productList_(NotificationCenter::sharedInstance().subscribe(
+          notification::kPurchaseProductList, inAppPurchaseDidGetProductList)) {}
 
 void IAPObserver::inAppPurchaseDidGetProductList(const Value& list) {
     std::vector<std::string> prices;

@@ -12,8 +12,10 @@ void KeyPadDelegate::keyBackClicked() {
     if (!scene || !dynamic_cast<MainPage*>(scene->getFirstChild())) return;
     NotificationCenter::sharedInstance().post(notification::kBackClicked);
     if (scene->getChildByTag(kQuitPopupTag)) return;
-    scene->addChild(IndividualPopup::createConfirmPopup(this, getStringWithKey("Notice"), getStringWithKey("ALERT_ANDROID_BACK"),
-                                                        getStringWithKey("No"), getStringWithKey("YES")), 0, kQuitPopupTag);
+    scene->addChild(IndividualPopup::createConfirmPopup(
+                        this, getStringWithKey("Notice"), getStringWithKey("ALERT_ANDROID_BACK"),
+                        getStringWithKey("No"), getStringWithKey("YES")),
+                    0, kQuitPopupTag);
 }
 
 void KeyPadDelegate::didDismissWithButtonIndex(Node* popup, Node* button) {

@@ -30,7 +30,8 @@ void storeAndFlush(const std::string& key, const std::string& value) {
 
 }  // namespace
 
-bool ContentDownloadLayer::init(const std::vector<DownloadImageZipInfo>& packages, const std::string& masterVersion, int stepOffset) {
+bool ContentDownloadLayer::init(const std::vector<DownloadImageZipInfo>& packages,
+                                const std::string& masterVersion, int stepOffset) {
     if (!BaseUI::init()) return false;
     packages_ = packages;
     masterVersion_ = masterVersion;
@@ -77,9 +78,13 @@ void ContentDownloadLayer::buildBox() {
     Sprite* box = placePicture(this, "login_contentUpdate_bg.png");
     const Point centre = box->getContentSize().center();
     const auto addLine = [&](const std::string& text, float size, float height, float rise) {
-        return placeAt(box, Label::create(text, "", size, {box->getWidth(), height}, HAlign::Center, VAlign::Center), centre + Point(0, rise));
+        return placeAt(box,
+                       Label::create(text, "", size, {box->getWidth(), height}, HAlign::Center,
+                                     VAlign::Center),
+                       centre + Point(0, rise));
     };
-    progressTexts_ = {addLine(getStringWithKey("Update"), 40, 50, 90), addLine(getStringWithKey("Loading"), 30, 50, 45)};
+    progressTexts_ = {addLine(getStringWithKey("Update"), 40, 50, 90),
+                      addLine(getStringWithKey("Loading"), 30, 50, 45)};
     errorTitle_ = addLine("", 30, 45, 100);
 
     const float trackWidth = placePicture(box, "login_contentUpdate_loadingBarBg.png")->getWidth();
@@ -87,7 +92,8 @@ void ContentDownloadLayer::buildBox() {
     percentage_ = addLine("0%", 30, 50, 0);
 
     const auto addParagraph = [&](const std::string& text, float size, float rise) {
-        return placeAt(box, Label::create(text, "", size, {trackWidth, 100}, HAlign::Left), centre + Point(0, rise));
+        return placeAt(box, Label::create(text, "", size, {trackWidth, 100}, HAlign::Left),
+                       centre + Point(0, rise));
     };
     errorDescription_ = addParagraph("", 23, 35);
     progressTexts_.push_back(addParagraph(getStringWithKey("Data_Download_WIFI_WARNING"), 25, -85));
@@ -96,14 +102,17 @@ void ContentDownloadLayer::buildBox() {
 void ContentDownloadLayer::buildRetryButton() {
     Menu* menu = addChild(Menu::create());
     menu->setTouchPriority(kMenuTouchPriority - 2);
-    retryButton_ = placeAt(menu, pictureButton(style::kShortButton, kNoTag, handler(this, &ContentDownloadLayer::onClickRetry)),
+    retryButton_ = placeAt(menu,
+                           pictureButton(style::kShortButton, kNoTag,
+                                         handler(this, &ContentDownloadLayer::onClickRetry)),
                            getContentSize().center() - Point(0, 75));
     retryCaption_ = place(retryButton_, captionLabel("", 30));
 }
 
 void ContentDownloadLayer::showState(bool failed) {
     for (Label* text : progressTexts_) text->setOpacity(failed ? 0 : 255);
-    for (Node* node : std::array<Node*, 3>{errorTitle_, errorDescription_, retryButton_}) node->setOpacity(failed ? 255 : 0);
+    for (Node* node : std::array<Node*, 3>{errorTitle_, errorDescription_, retryButton_})
+        node->setOpacity(failed ? 255 : 0);
     retryButton_->setEnabled(failed);
     retryCaption_->setString(failed ? getStringWithKey("Retry") : "");
 }
@@ -128,7 +137,9 @@ void ContentDownloadLayer::updateDisplayPercentage(float percent) {
 void ContentDownloadLayer::startNextStep() {
     showSteps(0);
     if (!pending_.empty()) return pending_.front().update();
-    JSONManager::send(this, GetMonsterMasterList::getAPI(), &ContentDownloadLayer::onAPIGetMonsterListResponse, JSONManager::Indicator::None);
+    JSONManager::send(this, GetMonsterMasterList::getAPI(),
+                      &ContentDownloadLayer::onAPIGetMonsterListResponse,
+                      JSONManager::Indicator::None);
 }
 
 void ContentDownloadLayer::onProgress(int percent) {
@@ -158,14 +169,19 @@ void ContentDownloadLayer::removeAllImageKeys() {
 void ContentDownloadLayer::onClickRetry() {
     showState(false);
     if (pending_.empty()) return startNextStep();
-    if (auto* title = findAncestor<TapStart>()) title->onContentDownloadRetry(static_cast<int>(finished_.size()) + stepOffset_);
+    if (auto* title = findAncestor<TapStart>())
+        title->onContentDownloadRetry(static_cast<int>(finished_.size()) + stepOffset_);
 }
 
-void ContentDownloadLayer::onAPIGetMonsterListResponse(const JSONRequestData&, const std::string& error, const std::string& body) {
+void ContentDownloadLayer::onAPIGetMonsterListResponse(const JSONRequestData&,
+                                                       const std::string& error,
+                                                       const std::string& body) {
     GetMonsterMasterList answer;
     if (!error.empty()) return showError("Connection_Error", "Unable_to_connect_to_internet");
-    if (!parseAnswer(answer, error, body).empty()) return showError("Connection_Error", "Unable_to_connect_to_server");
-    if (answer.server_status != 1) return showError("Maintenance", "Our_server_is_under_maintenance");
+    if (!parseAnswer(answer, error, body).empty())
+        return showError("Connection_Error", "Unable_to_connect_to_server");
+    if (answer.server_status != 1)
+        return showError("Maintenance", "Our_server_is_under_maintenance");
     if (isAppOutdated(answer)) {
         removeAllChildren();
         showPopup(AppUpdatePopup::create(this, answer.download_link));
@@ -177,7 +193,8 @@ void ContentDownloadLayer::onAPIGetMonsterListResponse(const JSONRequestData&, c
 }
 
 void ContentDownloadLayer::storeMasterList(const std::string& body) {
-    if (!MonsterMasterList::storeMasterListStringData(body)) return showError("Connection_Error", "Unable_to_save_data");
+    if (!MonsterMasterList::storeMasterListStringData(body))
+        return showError("Connection_Error", "Unable_to_save_data");
     storeAndFlush(setting::kMonsterMasterVersion, masterVersion_);
     MonsterMasterList::sharedList().updateListInfo();
     // A picture that was loaded earlier in this run may just have been replaced.

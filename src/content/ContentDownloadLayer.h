@@ -21,7 +21,8 @@ public:
                                             const std::string& masterVersion, int stepOffset) {
         return createNode<ContentDownloadLayer>(packages, masterVersion, stepOffset);
     }
-    bool init(const std::vector<DownloadImageZipInfo>& packages, const std::string& masterVersion, int stepOffset);
+    bool init(const std::vector<DownloadImageZipInfo>& packages, const std::string& masterVersion,
+              int stepOffset);
 
     /// Whether the image folder is missing or holds no content.
     static bool isNothingUnpacked();
@@ -45,7 +46,8 @@ private:
     void startNextStep();
     void onClickRetry();
     void removeAllImageKeys();
-    void onAPIGetMonsterListResponse(const JSONRequestData& request, const std::string& error, const std::string& body);
+    void onAPIGetMonsterListResponse(const JSONRequestData& request, const std::string& error,
+                                     const std::string& body);
     void storeMasterList(const std::string& body);
 
     std::vector<DownloadImageZipInfo> packages_;

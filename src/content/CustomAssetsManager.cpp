@@ -20,8 +20,13 @@ std::string CustomAssetsManager::temporaryPackagePath() {
     return ImageFolder::path() + "/update-temp-package.zip";
 }
 
-CustomAssetsManager::CustomAssetsManager(std::string packageUrl, CustomAssetsManagerDelegateProtocol& delegate, int index, int connectionTimeout)
-    : packageUrl_(std::move(packageUrl)), delegate_(delegate), index_(index), connectionTimeout_(connectionTimeout) {
+CustomAssetsManager::CustomAssetsManager(std::string packageUrl,
+                                         CustomAssetsManagerDelegateProtocol& delegate, int index,
+                                         int connectionTimeout)
+    : packageUrl_(std::move(packageUrl)),
+      delegate_(delegate),
+      index_(index),
+      connectionTimeout_(connectionTimeout) {
     pump_.start(0, [this] { dispatchOneMessage(); });
 }
 
@@ -31,7 +36,8 @@ void CustomAssetsManager::update() {
         logDebug("no package url, or the package is not a zip file");
         return sendErrorMessage(ErrorCode::Network);
     }
-    worker_ = std::jthread([this, archive = temporaryPackagePath(), folder = ImageFolder::path() + "/"](const std::stop_token& stop) {
+    worker_ = std::jthread([this, archive = temporaryPackagePath(),
+                            folder = ImageFolder::path() + "/"](const std::stop_token& stop) {
         downloadAndUnpack(archive, folder, stop);
     });
 }
@@ -40,7 +46,9 @@ void CustomAssetsManager::waitForWorker() {
     if (worker_.joinable()) worker_.join();
 }
 
-void CustomAssetsManager::downloadAndUnpack(const std::string& archivePath, const std::string& folder, const std::stop_token& stop) {
+void CustomAssetsManager::downloadAndUnpack(const std::string& archivePath,
+                                            const std::string& folder,
+                                            const std::stop_token& stop) {
     std::ofstream archive(archivePath, std::ios::binary);
     if (!archive) return sendErrorMessage(ErrorCode::CreateFile);
 
@@ -48,12 +56,17 @@ void CustomAssetsManager::downloadAndUnpack(const std::string& archivePath, cons
         .request = {.url = packageUrl_},
         .connectTimeout = connectionTimeout_,
         .stallTimeout = kStallTimeout,
-        .onBytes = [&](std::string_view bytes) { return archive.write(bytes.data(), std::ssize(bytes)).good(); },
+        .onBytes =
+            [&](std::string_view bytes) {
+                return archive.write(bytes.data(), std::ssize(bytes)).good();
+            },
         // One message a frame is read, so repeats of a percentage would only hold up the end.
-        .onProgress = [this, reported = -1](double share) mutable {
-            const int percent = static_cast<int>(share * 100);
-            if (std::exchange(reported, percent) != percent) sendMessage([this, percent] { delegate_.onProgress(percent); });
-        },
+        .onProgress =
+            [this, reported = -1](double share) mutable {
+                const int percent = static_cast<int>(share * 100);
+                if (std::exchange(reported, percent) != percent)
+                    sendMessage([this, percent] { delegate_.onProgress(percent); });
+            },
     };
     const bool downloaded = transfer.run(stop).succeeded;
     archive.close();

@@ -22,7 +22,8 @@ public:
     static std::string temporaryPackagePath();
 
     /// A `connectionTimeout` of 0 seconds means none.
-    CustomAssetsManager(std::string packageUrl, CustomAssetsManagerDelegateProtocol& delegate, int index, int connectionTimeout);
+    CustomAssetsManager(std::string packageUrl, CustomAssetsManagerDelegateProtocol& delegate,
+                        int index, int connectionTimeout);
 
     /// Starts the download, unless it is under way.
     void update();
@@ -30,7 +31,8 @@ public:
     void waitForWorker();
 
 private:
-    void downloadAndUnpack(const std::string& archivePath, const std::string& folder, const std::stop_token& stop);
+    void downloadAndUnpack(const std::string& archivePath, const std::string& folder,
+                           const std::stop_token& stop);
     void sendMessage(std::function<void()> message);
     void sendErrorMessage(ErrorCode code);
     void dispatchOneMessage();

@@ -40,8 +40,8 @@ bool isEmpty() {
 bool areAllImagesValid() {
     const auto names = Files::listDirectory(path());
     return names && std::ranges::all_of(*names, [](const std::string& name) {
-        return name.find(".png") == name.npos || startsAsPng(path() + "/" + name);
-    });
+               return name.find(".png") == name.npos || startsAsPng(path() + "/" + name);
+           });
 }
 
 void removeAllImages() {

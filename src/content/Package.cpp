@@ -33,7 +33,8 @@ bool extractFile(unzFile archive, const std::string& target, const std::stop_tok
 
     char block[kBlockSize];
     int count = -1;
-    while (out && !stop.stop_requested() && (count = unzReadCurrentFile(archive, block, kBlockSize)) > 0) {
+    while (out && !stop.stop_requested() &&
+           (count = unzReadCurrentFile(archive, block, kBlockSize)) > 0) {
         out.write(block, count);
     }
     out.close();
@@ -51,7 +52,8 @@ bool extractFile(unzFile archive, const std::string& target, const std::stop_tok
 bool extractEntry(unzFile archive, const std::string& folder, const std::stop_token& stop) {
     unz_file_info64 info{};
     std::string name(kLongestName, 0);
-    if (unzGetCurrentFileInfo64(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK ||
+    if (unzGetCurrentFileInfo64(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) !=
+            UNZ_OK ||
         info.size_filename > kLongestName) {
         logDebug("can not read file info");
         return false;
@@ -68,8 +70,10 @@ bool extractEntry(unzFile archive, const std::string& folder, const std::stop_to
 
 }  // namespace
 
-bool unpackPackage(const std::string& archivePath, const std::string& folder, const std::stop_token& stop) {
-    const std::unique_ptr<void, decltype(&unzClose)> archive(unzOpen64(archivePath.c_str()), unzClose);
+bool unpackPackage(const std::string& archivePath, const std::string& folder,
+                   const std::stop_token& stop) {
+    const std::unique_ptr<void, decltype(&unzClose)> archive(unzOpen64(archivePath.c_str()),
+                                                             unzClose);
     unz_global_info64 info{};
     if (!archive || unzGetGlobalInfo64(archive.get(), &info) != UNZ_OK) return false;
     for (ZPOS64_T entry = 0; entry < info.number_entry; ++entry) {

@@ -26,15 +26,17 @@ void later(std::function<void()> answer) {
 
 /// Calls the function with as many of the arguments as it takes.
 template <class Result, class... Parameters>
-PlatformResult invoke(const std::function<Result(Parameters...)>& function, const std::vector<PlatformArgument>& arguments) {
-    return [&]<std::size_t... I>(std::index_sequence<I...>) -> PlatformResult {
+PlatformResult invoke(const std::function<Result(Parameters...)>& function,
+                      const std::vector<PlatformArgument>& arguments) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)->PlatformResult {
         if constexpr (std::is_void_v<Result>) {
             function(std::get<std::decay_t<Parameters>>(arguments.at(I))...);
             return {};
         } else {
             return function(std::get<std::decay_t<Parameters>>(arguments.at(I))...);
         }
-    }(std::index_sequence_for<Parameters...>());
+    }
+    (std::index_sequence_for<Parameters...>());
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ void DesktopPlatformSide::open(const std::string& address) const {
 
 void DesktopPlatformSide::defineStore() {
     define(kBridge, "getProductInfoWithProductIDs", [this](Texts productIds) {
-        static constexpr const char* kPrices[] = {"US$0.99", "US$4.99", "US$9.99", "US$19.99", "US$34.99", "US$49.99"};
+        static constexpr const char* kPrices[] = {"US$0.99",  "US$4.99",  "US$9.99",
+                                                  "US$19.99", "US$34.99", "US$49.99"};
         std::vector<std::string> listed;
         for (std::size_t i = 0; i < std::min(productIds.size(), std::size(kPrices)); ++i) {
             listed.push_back(prices_[productIds[i]] = kPrices[i]);
@@ -91,10 +94,14 @@ void DesktopPlatformSide::defineStore() {
     define(kBridge, "startPuchasingProgressWithProductID", [this](Text productId) {
         const auto answer = [productId](bool confirmed) {
             if (!confirmed) return later(StoreAnswers::inAppPurchaseDidFail);
-            const std::string receipt = fmt::format(R"({{"orderId":"{}","productId":"{}"}})", randomHex(24), productId);
-            later([=] { StoreAnswers::inAppPurchaseDidSuccess({productId, receipt, randomHex(40)}); });
+            const std::string receipt =
+                fmt::format(R"({{"orderId":"{}","productId":"{}"}})", randomHex(24), productId);
+            later([=] {
+                StoreAnswers::inAppPurchaseDidSuccess({productId, receipt, randomHex(40)});
+            });
         };
-        stageOverlay().addChild(createNode<StoreDialog>(productId + "   " + prices_[productId], answer), 1);
+        stageOverlay().addChild(
+            createNode<StoreDialog>(productId + "   " + prices_[productId], answer), 1);
     });
 }
 
@@ -103,13 +110,17 @@ void DesktopPlatformSide::defineWebView() {
         removeWebView();
         // Held in design points, the page follows the game when the window changes size.
         const Director& director = Director::sharedInstance();
-        const Rect area(director.frameToWorld({x, y + height}), Size(width, height) * (1 / director.getViewScale()));
-        webView_ = stageOverlay().addChild(createNode<WebView>(area, [this](Text link) { open(link); }));
+        const Rect area(director.frameToWorld({x, y + height}),
+                        Size(width, height) * (1 / director.getViewScale()));
+        webView_ =
+            stageOverlay().addChild(createNode<WebView>(area, [this](Text link) { open(link); }));
     });
     define(kJNIPakageName, "removeWebView", [this] { removeWebView(); });
 
     const std::pair<const char*, void (WebView::*)(Text)> loaders[] = {
-        {"updateURL", &WebView::loadUrl}, {"loadHTMLString", &WebView::loadHtml}, {"loadFile", &WebView::loadFile}};
+        {"updateURL", &WebView::loadUrl},
+        {"loadHTMLString", &WebView::loadHtml},
+        {"loadFile", &WebView::loadFile}};
     for (const auto& [name, load] : loaders) {
         define(kJNIPakageName, name, [this, load = load](Text what) {
             if (WebView* view = webView()) (view->*load)(what);
@@ -124,16 +135,20 @@ void DesktopPlatformSide::removeWebView() {
 
 void DesktopPlatformSide::defineSocialNetwork() {
     define(FacebookManager::kClassName, "callGraphAPI", [] {
-        later([] { FacebookManager::didGraphAPIResponse("", randomHex(40), fmt::format(R"({{"id":"{}"}})", socialId())); });
+        later([] {
+            FacebookManager::didGraphAPIResponse("", randomHex(40),
+                                                 fmt::format(R"({{"id":"{}"}})", socialId()));
+        });
     });
 }
 
 void DesktopPlatformSide::defineLoggedServices() {
-    define(Analytics::kClassName, "startSession", [] { logDebug("analytics: a session would start"); });
-    define(kBridge, "registerServerPush", [] { logDebug("push: this device would be registered"); });
-    define(kBridge, "setLocalPushWithFullSPRequiredSecond", [](int seconds) {
-        logDebug("notification: stamina is full in {} s", seconds);
-    });
+    define(Analytics::kClassName, "startSession",
+           [] { logDebug("analytics: a session would start"); });
+    define(kBridge, "registerServerPush",
+           [] { logDebug("push: this device would be registered"); });
+    define(kBridge, "setLocalPushWithFullSPRequiredSecond",
+           [](int seconds) { logDebug("notification: stamina is full in {} s", seconds); });
 }
 
 }  // namespace emberlyn::desktop

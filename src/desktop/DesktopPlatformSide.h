@@ -45,7 +45,8 @@ private:
     void removeWebView();
 
     Host host_;
-    std::map<std::pair<std::string, std::string>, std::function<PlatformResult(const Arguments&)>> methods_;
+    std::map<std::pair<std::string, std::string>, std::function<PlatformResult(const Arguments&)>>
+        methods_;
     std::map<std::string, std::string> prices_;
     WeakRef<WebView> webView_;
 };

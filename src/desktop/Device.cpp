@@ -77,13 +77,17 @@ bool containsPunctuation(const std::string& text) {
 bool containsEmoji(const std::string& text) {
     return std::ranges::any_of(Utf8::decode(text), [](char32_t character) {
         constexpr char32_t kKeycap = 0x20E3;
-        const auto kind = utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->boundclass;
-        return kind == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC || kind == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR || character == kKeycap;
+        const auto kind =
+            utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->boundclass;
+        return kind == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC ||
+               kind == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR || character == kKeycap;
     });
 }
 
 std::string browserAddress(const std::string& address) {
-    if (address.empty() || std::ranges::any_of(address, [](unsigned char byte) { return byte < ' '; })) return "";
+    if (address.empty() ||
+        std::ranges::any_of(address, [](unsigned char byte) { return byte < ' '; }))
+        return "";
     if (address.starts_with("http://") || address.starts_with("https://")) return address;
     const auto end = address.find_first_of(":/?#");
     const bool hasScheme = end != address.npos && address[end] == ':';

@@ -22,10 +22,11 @@ constexpr int kMostFramesAtOnce = 4;
 
 // Left to itself, SDL would settle for a driver that shows nothing.
 bool hasDisplay() {
-    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, [](const char* name) {
-        const char* value = SDL_getenv(name);
-        return value && *value;
-    });
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                               [](const char* name) {
+                                   const char* value = SDL_getenv(name);
+                                   return value && *value;
+                               });
 }
 
 }  // namespace
@@ -42,12 +43,15 @@ std::unique_ptr<GameWindow> GameWindow::open(Size shape) {
 
     SDL_Rect screen{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &screen);
-    const Size size = shape * std::min({1.0f, screen.w * 0.9f / shape.width, screen.h * 0.9f / shape.height});
-    SDL_Window* window = SDL_CreateWindow("Emberlyn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                                          static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Size size =
+        shape * std::min({1.0f, screen.w * 0.9f / shape.width, screen.h * 0.9f / shape.height});
+    SDL_Window* window = SDL_CreateWindow(
+        "Emberlyn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+        static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) return nullptr;
-    SDL_SetWindowMinimumSize(window, static_cast<int>(shape.width / 4), static_cast<int>(shape.height / 4));
+    SDL_SetWindowMinimumSize(window, static_cast<int>(shape.width / 4),
+                             static_cast<int>(shape.height / 4));
     SDL_StopTextInput();
     return std::make_unique<GameWindow>(window, renderer);
 }
@@ -69,7 +73,8 @@ void GameWindow::run(Application& application, DesktopPlatformSide& platform) {
     if (!application.applicationDidFinishLaunching()) return;
 
     auto& director = Director::sharedInstance();
-    const auto interval = std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(director.getAnimationInterval()));
+    const auto interval = std::chrono::round<std::chrono::microseconds>(
+        std::chrono::duration<float>(director.getAnimationInterval()));
     auto due = SteadyClock::now();
     while (!closed_) {
         SDL_Event event;
@@ -85,7 +90,8 @@ void GameWindow::run(Application& application, DesktopPlatformSide& platform) {
         followTextFocus();
         canvas_->drawScene();
         SDL_RenderPresent(renderer_);
-        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
+        const auto rest =
+            std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
         if (rest > 0) SDL_Delay(static_cast<Uint32>(rest));
     }
 }
@@ -97,17 +103,23 @@ void GameWindow::handle(const SDL_Event& event) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) touches.touchCancelled(kFinger);
-            setInBackground(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+            setInBackground(SDL_GetWindowFlags(window_) &
+                            (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) touches.touchBegan(kFinger, toWorld(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                touches.touchBegan(kFinger, toWorld(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEMOTION: touches.touchMoved(kFinger, toWorld(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            touches.touchMoved(kFinger, toWorld(event.motion.x, event.motion.y));
+            break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) touches.touchEnded(kFinger, toWorld(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                touches.touchEnded(kFinger, toWorld(event.button.x, event.button.y));
             break;
         case SDL_MOUSEWHEEL:
-            if (WebView* page = platform_->webView()) page->scrollBy(-event.wheel.preciseY * kWheelStep);
+            if (WebView* page = platform_->webView())
+                page->scrollBy(-event.wheel.preciseY * kWheelStep);
             break;
         case SDL_KEYDOWN: handleKey(event.key); break;
         case SDL_TEXTINPUT:
@@ -162,7 +174,8 @@ void GameWindow::followTextFocus() {
     const Rect area = box->getWorldBoundingBox();
     const Point corner = director.worldToFrame({area.minX(), area.maxY()}) / pixelsPerUnit_;
     const Size size = area.size * (director.getViewScale() / pixelsPerUnit_);
-    const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.width), static_cast<int>(size.height)};
+    const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y),
+                         static_cast<int>(size.width), static_cast<int>(size.height)};
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
     SDL_SetTextInputRect(&place);
 }

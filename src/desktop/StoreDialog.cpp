@@ -10,7 +10,8 @@ constexpr int kTouchPriority = -2000;
 }  // namespace
 
 bool StoreDialog::init(const std::string& product, Callback onAnswer) {
-    addChild(NodeHelper::createBlockTouch(getContentSize(), true))->setTouchPriority(kTouchPriority);
+    addChild(NodeHelper::createBlockTouch(getContentSize(), true))
+        ->setTouchPriority(kTouchPriority);
     Sprite* box = placePicture(this, "desktop_store.png");
     place(box, titleLabel(getStringWithKey("Desktop_Store_Title"), 38, style::kGold), 0.5, 0.83);
     place(box, numberLabel(product, 32), 0.5, 0.64);
@@ -23,8 +24,10 @@ bool StoreDialog::init(const std::string& product, Callback onAnswer) {
             removeFromParent();
             onAnswer(confirms);
         };
-        const std::string caption = getStringWithKey(confirms ? "Desktop_Store_Buy" : "Desktop_Store_Cancel");
-        placeAt(menu, goldButton(style::kShortButton, caption, kNoTag, answer), box->getContentSize().at(confirms ? 0.73 : 0.27, 0.2));
+        const std::string caption =
+            getStringWithKey(confirms ? "Desktop_Store_Buy" : "Desktop_Store_Cancel");
+        placeAt(menu, goldButton(style::kShortButton, caption, kNoTag, answer),
+                box->getContentSize().at(confirms ? 0.73 : 0.27, 0.2));
     }
     return true;
 }

@@ -32,23 +32,27 @@ void WebView::loadHtml(const std::string& html) {
 }
 
 void WebView::loadFile(const std::string& address) {
-    const auto html = Files::read(Files::resourceFolder() + "/" + address.substr(address.rfind('/') + 1));
+    const auto html =
+        Files::read(Files::resourceFolder() + "/" + address.substr(address.rfind('/') + 1));
     html ? loadHtml(*html) : showUnavailable();
 }
 
 void WebView::loadUrl(const std::string& url) {
-    HttpClient::sharedInstance().send({.url = url}, [view = WeakRef(this), load = ++loads_](const HttpResponse& response) {
-        if (!view || view->loads_ != load) return;
-        response.succeeded ? view->loadHtml(response.body) : view->showUnavailable();
-    });
+    HttpClient::sharedInstance().send(
+        {.url = url}, [view = WeakRef(this), load = ++loads_](const HttpResponse& response) {
+            if (!view || view->loads_ != load) return;
+            response.succeeded ? view->loadHtml(response.body) : view->showUnavailable();
+        });
 }
 
 void WebView::showUnavailable() {
-    loadHtml("<p style='text-align: center'>" + getStringWithKey("Desktop_Page_Unavailable") + "</p>");
+    loadHtml("<p style='text-align: center'>" + getStringWithKey("Desktop_Page_Unavailable") +
+             "</p>");
 }
 
 void WebView::scrollBy(float distance) {
-    setContentOffset({0, std::clamp(getContentOffset().y + distance, minContainerOffset().y, 0.0f)});
+    setContentOffset(
+        {0, std::clamp(getContentOffset().y + distance, minContainerOffset().y, 0.0f)});
 }
 
 void WebView::didScroll() {

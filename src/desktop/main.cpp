@@ -30,11 +30,13 @@ int fail(const std::string& why) {
 void play(GameWindow& window) {
     const auto platform = std::make_shared<DesktopPlatformSide>(DesktopPlatformSide::Host{
         .openInBrowser = openInBrowser,
-        .keepScreenOn = [](bool keepOn) { keepOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
-        .quit = [] {
-            SDL_Event quit{.type = SDL_QUIT};
-            SDL_PushEvent(&quit);
-        },
+        .keepScreenOn =
+            [](bool keepOn) { keepOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
+        .quit =
+            [] {
+                SDL_Event quit{.type = SDL_QUIT};
+                SDL_PushEvent(&quit);
+            },
     });
     setPlatformSide(platform);
     const auto sound = openSdlAudioDevice();
@@ -57,16 +59,24 @@ void play(GameWindow& window) {
 int main(int argc, char** argv) {
     std::string dataFolder = defaultDataFolder();
     std::string endpoint;
-    CLI::App app("Emberlyn, a monster-collecting puzzle RPG. The mouse is the finger; Escape is the back key.", "emberlyn");
+    CLI::App app(
+        "Emberlyn, a monster-collecting puzzle RPG. The mouse is the finger; Escape is the back "
+        "key.",
+        "emberlyn");
     app.set_version_flag("--version", appVersion());
-    app.add_option("--data-dir", dataFolder, "Where the account, downloads and saves are kept")->type_name("DIR")->capture_default_str();
-    app.add_option("--server", endpoint, "The game server, as in http://127.0.0.1:8642. Default: one in this process")->type_name("URL");
+    app.add_option("--data-dir", dataFolder, "Where the account, downloads and saves are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--server", endpoint,
+                   "The game server, as in http://127.0.0.1:8642. Default: one in this process")
+        ->type_name("URL");
     CLI11_PARSE(app, argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
 
     const auto window = GameWindow::open(GameApplication::kDesignResolution);
     if (!window) return fail(fmt::format("cannot open a window: {}", SDL_GetError()));
-    if (!Files::setWritablePath(dataFolder)) return fail("choose another data folder with --data-dir");
+    if (!Files::setWritablePath(dataFolder))
+        return fail("choose another data folder with --data-dir");
 
     Configuration& configuration = Configuration::sharedInstance();
     if (!endpoint.empty()) configuration.serverEndpoint = endpoint;

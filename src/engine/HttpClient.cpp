@@ -15,9 +15,11 @@ void HttpClient::send(HttpRequest request, Callback callback) {
     if (!worker_) worker_ = std::make_shared<WorkerThread>();
     const int id = nextId_++;
     callbacks_[id] = std::move(callback);
-    HttpTransfer transfer{std::move(request), connectTimeout_, readTimeout_, connectTimeout_ + readTimeout_};
+    HttpTransfer transfer{std::move(request), connectTimeout_, readTimeout_,
+                          connectTimeout_ + readTimeout_};
     worker_->add([this, id, transfer = std::move(transfer)](const std::stop_token& stop) {
-        Director::sharedInstance().post([this, id, response = transfer.run(stop)] { deliver(id, response); });
+        Director::sharedInstance().post(
+            [this, id, response = transfer.run(stop)] { deliver(id, response); });
     });
 }
 

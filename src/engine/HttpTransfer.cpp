@@ -12,7 +12,8 @@ std::size_t passBytes(char* bytes, std::size_t, std::size_t count, void* sink) {
 }
 
 int passProgress(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
-    static_cast<const HttpTransfer*>(transfer)->onProgress(total > 0 ? static_cast<double>(received) / total : 0);
+    static_cast<const HttpTransfer*>(transfer)->onProgress(
+        total > 0 ? static_cast<double>(received) / total : 0);
     return 0;
 }
 
@@ -39,7 +40,8 @@ void describe(const HttpRequest& request, CURL* transfer) {
     curl_easy_setopt(transfer, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
     // A proxy named in the environment could not reach this computer's own server.
-    if (request.url.starts_with("http://127.0.0.1:")) curl_easy_setopt(transfer, CURLOPT_NOPROXY, "*");
+    if (request.url.starts_with("http://127.0.0.1:"))
+        curl_easy_setopt(transfer, CURLOPT_NOPROXY, "*");
     if (request.method == HttpRequest::Method::Post) {
         curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
         curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, request.body.data());
@@ -54,7 +56,8 @@ void describe(const HttpRequest& request, CURL* transfer) {
 HttpResponse HttpTransfer::run(const std::stop_token& stop) const {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     HttpResponse response;
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(),
+                                                                     curl_easy_cleanup);
     CURL* transfer = handle.get();
     if (!transfer) return response;
 

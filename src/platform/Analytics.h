@@ -17,7 +17,9 @@ struct Analytics final {
     bool reportLocation = false;
 
     void startSession(const std::string& key) const {
-        callPlatform({kClassName, "startSession", "(ZIZZLjava/lang/String;)V",
+        callPlatform({kClassName,
+                      "startSession",
+                      "(ZIZZLjava/lang/String;)V",
                       {debugLog, continueSessionSeconds, secureTransport, reportLocation, key}});
     }
 };

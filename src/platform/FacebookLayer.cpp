@@ -14,7 +14,8 @@ bool FacebookLayer::init() {
     return true;
 }
 
-void FacebookLayer::send(FacebookManager::Callback callback, const std::string& path, const std::vector<std::string>& parameters) {
+void FacebookLayer::send(FacebookManager::Callback callback, const std::string& path,
+                         const std::vector<std::string>& parameters) {
     FacebookManager::callGraphAPI(
         [weak = WeakRef(this), callback = std::move(callback)](const auto&... answer) {
             const auto layer = weak.lock();

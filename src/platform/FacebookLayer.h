@@ -11,14 +11,18 @@ class FacebookLayer final : public Layer {
 public:
     template <class Screen>
     static void callGraphAPI(Screen* target,
-                             void (Screen::*handler)(const std::string& error, const std::string& token, const std::string& answer),
+                             void (Screen::*handler)(const std::string& error,
+                                                     const std::string& token,
+                                                     const std::string& answer),
                              const std::string& path, const std::vector<std::string>& parameters) {
-        target->addChild(createNode<FacebookLayer>())->send(std::bind_front(handler, target), path, parameters);
+        target->addChild(createNode<FacebookLayer>())
+            ->send(std::bind_front(handler, target), path, parameters);
     }
     bool init();
 
 private:
-    void send(FacebookManager::Callback callback, const std::string& path, const std::vector<std::string>& parameters);
+    void send(FacebookManager::Callback callback, const std::string& path,
+              const std::vector<std::string>& parameters);
 };
 
 }  // namespace emberlyn

@@ -12,12 +12,17 @@ FacebookManager::Callback pendingRequest;
 
 }  // namespace
 
-void FacebookManager::callGraphAPI(Callback callback, const std::string& path, const std::vector<std::string>& parameters) {
+void FacebookManager::callGraphAPI(Callback callback, const std::string& path,
+                                   const std::vector<std::string>& parameters) {
     pendingRequest = std::move(callback);
-    callPlatform({kClassName, "callGraphAPI", "(Ljava/lang/String;[Ljava/lang/String;)V", {path, parameters}});
+    callPlatform({kClassName,
+                  "callGraphAPI",
+                  "(Ljava/lang/String;[Ljava/lang/String;)V",
+                  {path, parameters}});
 }
 
-void FacebookManager::didGraphAPIResponse(const std::string& error, const std::string& token, const std::string& answer) {
+void FacebookManager::didGraphAPIResponse(const std::string& error, const std::string& token,
+                                          const std::string& answer) {
     if (const auto callback = std::exchange(pendingRequest, {})) callback(error, token, answer);
 }
 

@@ -22,12 +22,14 @@ Node* topmostReceiver(Node* node) {
 }  // namespace
 
 void getPurchaseListSuccessWithInfo(const std::vector<std::string>& prices) {
-    NotificationCenter::sharedInstance().post(notification::kPurchaseProductList, Array(prices.begin(), prices.end()));
+    NotificationCenter::sharedInstance().post(notification::kPurchaseProductList,
+                                              Array(prices.begin(), prices.end()));
 }
 
 void inAppPurchaseDidSuccess(const PurchaseRecord& purchase) {
     logDebug("Purchase Success");
-    logDebug("receipt {} +++ signature {} +++ id {}", purchase.receipt.size(), purchase.signature.size(), purchase.productId.size());
+    logDebug("receipt {} +++ signature {} +++ id {}", purchase.receipt.size(),
+             purchase.signature.size(), purchase.productId.size());
     const Scene* scene = Director::sharedInstance().getRunningScene();
     Node* receiver = topmostReceiver(scene ? scene->getFirstChild() : nullptr);
     if (!receiver) return;

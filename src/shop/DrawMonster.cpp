@@ -104,7 +104,8 @@ void DrawMonster::addLesson() {
 }
 
 void DrawMonster::addSpark() {
-    const auto spark = Sprite::create(type_ == DrawType::First ? "spark_pink.png" : "spark_blue.png");
+    const auto spark =
+        Sprite::create(type_ == DrawType::First ? "spark_pink.png" : "spark_blue.png");
     if (!spark) return unschedule(kSparkTimer);
 
     const float x = getWidth() * randRange(0.3f, 0.7f);

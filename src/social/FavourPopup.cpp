@@ -19,10 +19,10 @@ bool FavourPopup::initFavour(BasePopupDelegate* popupDelegate, const Wording& wo
     const Size size = dialog->getContentSize();
     place(dialog, paragraphLabel(getStringWithKey(wording.questionKey), 32, {size.width * 0.8, 0}),
           0.5, 0.8);
-    place(dialog,
-          NodeHelper::createCombinedNode(Sprite::create("gem_likerate.png"),
-                                         numberLabel(" x 1", 50)),
-          0.5, 0.55);
+    place(
+        dialog,
+        NodeHelper::createCombinedNode(Sprite::create("gem_likerate.png"), numberLabel(" x 1", 50)),
+        0.5, 0.55);
 
     Menu* menu = dialog->addChild(Menu::create());
     placeAt(menu, closeButton(kClose, dismissal()), size.at(0.95, 0.95));

@@ -28,7 +28,8 @@ TEST_F(Lifecycle, TheBackgroundHoldsTheGameAndAsksForTheStaminaNotification) {
     launch();
     const auto platform = FakePlatformSide::install();
     int resumes = 0;
-    const auto watching = NotificationCenter::sharedInstance().subscribe(notification::kHomeResume, [&] { ++resumes; });
+    const auto watching = NotificationCenter::sharedInstance().subscribe(notification::kHomeResume,
+                                                                         [&] { ++resumes; });
     Audio::sharedInstance().playBackgroundMusic("bgm_main.m4a");
 
     for (const auto& [stamina, seconds] : {std::pair(7, 800), {10, 0}, {-1, 0}}) {

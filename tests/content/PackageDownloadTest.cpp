@@ -27,7 +27,8 @@ protected:
         const std::string path = dataFolder() + "made.zip";
         const zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
         for (const auto& [name, bytes] : entries) {
-            zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0,
+                                0);
             zipWriteInFileInZip(archive, bytes.data(), bytes.size());
             zipCloseFileInZip(archive);
         }
@@ -57,9 +58,12 @@ protected:
         beforeFrame = [this] {
             if (auto* screen = find<ContentDownloadLayer>()) screen->waitForWorker();
         };
-        return show(Node::create())->addChild(ContentDownloadLayer::create(packages, "3", stepOffset));
+        return show(Node::create())
+            ->addChild(ContentDownloadLayer::create(packages, "3", stepOffset));
     }
-    static std::string stored(const std::string& key) { return Settings::sharedInstance().getString(key); }
+    static std::string stored(const std::string& key) {
+        return Settings::sharedInstance().getString(key);
+    }
 
     std::string served;
     std::optional<int> outcome;

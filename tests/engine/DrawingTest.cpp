@@ -83,9 +83,11 @@ TEST_F(Drawing, AGreatlyEnlargedPictureStaysWhole) {
     for (const float scale : {6.0f, 6.55f, 6.82f, 7.09f, 12.0f, 15.3f}) {
         sprite->setScale(scale);
         const Image image = render();
-        for (const Point world : {Point(30, 100), Point(610, 100), Point(30, 1000), Point(610, 1000)}) {
+        for (const Point world :
+             {Point(30, 100), Point(610, 100), Point(30, 1000), Point(610, 1000)}) {
             const Point local = sprite->convertToNodeSpace(world);
-            const Color4 shown = image.at(static_cast<int>(world.x), 1136 - static_cast<int>(world.y));
+            const Color4 shown =
+                image.at(static_cast<int>(world.x), 1136 - static_cast<int>(world.y));
             EXPECT_NEAR(shown.r, local.x, 3) << scale;
             EXPECT_NEAR(shown.g, 256 - local.y, 3) << scale;
         }
@@ -98,13 +100,16 @@ TEST_F(Drawing, AWidePictureStaysWholeWhereverItIsScrolled) {
         for (int x = 0; x < picture.width; ++x) picture.at(x, y) = {x / 8, y / 4, 0, 255};
     }
     Sprite* sprite = add(Sprite::createWithTexture(makeRef<Texture>(picture)), {});
-    for (const auto& [scale, x] : {std::pair{1.0f, 1024}, {1.0f, -384}, {1.48f, 1500}, {1.48f, -860}}) {
+    for (const auto& [scale, x] :
+         {std::pair{1.0f, 1024}, {1.0f, -384}, {1.48f, 1500}, {1.48f, -860}}) {
         sprite->setScale(scale);
         sprite->setPosition(x, 568);
         const Image image = render();
-        for (const Point world : {Point(30, 200), Point(610, 200), Point(30, 940), Point(610, 940)}) {
+        for (const Point world :
+             {Point(30, 200), Point(610, 200), Point(30, 940), Point(610, 940)}) {
             const Point local = sprite->convertToNodeSpace(world);
-            const Color4 shown = image.at(static_cast<int>(world.x), 1136 - static_cast<int>(world.y));
+            const Color4 shown =
+                image.at(static_cast<int>(world.x), 1136 - static_cast<int>(world.y));
             EXPECT_NEAR(shown.r, local.x / 8, 3) << x;
             EXPECT_NEAR(shown.g, (768 - local.y) / 4, 3) << x;
         }

@@ -24,7 +24,8 @@ void expect(bool holds, const std::string& what) {
 
 struct Shop final : Node, PurchaseReceiver {
     void androidInAppPurchaseDidSuccess(const PurchaseRecord& purchase) override {
-        heard += "purchase " + purchase.productId + " " + purchase.receipt + " " + purchase.signature + ";";
+        heard += "purchase " + purchase.productId + " " + purchase.receipt + " " +
+                 purchase.signature + ";";
     }
 };
 
@@ -39,14 +40,20 @@ extern "C" JNIEXPORT void JNICALL Java_BridgeTest_callOut(JNIEnv*, jclass) {
     expect(!QVAndroidBridge::getTimeZoneID(), "a method that throws");
     expect(!QVAndroidBridge::openFacebookPage(kText), "a missing method");
     KXWebView().showWebViewWithString(kText, 1.9f, 2, 3, 4);
-    FacebookManager::callGraphAPI([](const auto& error, const auto& token, const auto& answer) { heard += "graph " + error + token + " " + answer + ";"; },
-                                  FacebookManagerConfig::ME, FacebookManagerConfig::ME_PERMISSIONS);
+    FacebookManager::callGraphAPI(
+        [](const auto& error, const auto& token, const auto& answer) {
+            heard += "graph " + error + token + " " + answer + ";";
+        },
+        FacebookManagerConfig::ME, FacebookManagerConfig::ME_PERMISSIONS);
     Director::sharedInstance().replaceScene(Scene::createWith(makeRef<Shop>()));
 }
 
 extern "C" JNIEXPORT jstring JNICALL Java_BridgeTest_failures(JNIEnv* env, jclass) {
-    expect(heard == "graph token " + kText + ";purchase pack " + kText + " signed;", "answers: " + heard);
-    expect(IAPProductPrice::sharedInstance().productPrices() == std::vector<std::string>{kText, ""}, "prices");
-    expect(Director::sharedInstance().getFrameSize() == Size(720, 1280), "the first surface's size");
+    expect(heard == "graph token " + kText + ";purchase pack " + kText + " signed;",
+           "answers: " + heard);
+    expect(IAPProductPrice::sharedInstance().productPrices() == std::vector<std::string>{kText, ""},
+           "prices");
+    expect(Director::sharedInstance().getFrameSize() == Size(720, 1280),
+           "the first surface's size");
     return jni::toJava(env, failures);
 }

@@ -22,28 +22,29 @@ namespace emberlyn {
 /// A stage with a local server and a recording platform side behind it.
 class AccountFixture : public StageTest {
 public:
-    AccountFixture() {
-        Configuration::sharedInstance().serverEndpoint = server_->endpoint();
-    }
+    AccountFixture() { Configuration::sharedInstance().serverEndpoint = server_->endpoint(); }
     local_server::LocalServer& server() { return *server_; }
     /// Leaves the device as it is after the terms and the first download.
     void installContent() {
         const std::filesystem::path images = dataFolder() + kImageFolderName;
         std::filesystem::create_directories(images);
         std::ofstream(images / "unpacked.txt").put('\n');
-        JSONManager::send(show(Node::create()), GetMonsterMasterList::getAPI(),
+        JSONManager::send(
+            show(Node::create()), GetMonsterMasterList::getAPI(),
             [](Node*, const JSONRequestData&, const std::string&, const std::string& body) {
                 MonsterMasterList::storeMasterListStringData(body);
                 MonsterMasterList::sharedList().updateListInfo();
             });
         runFrames(2);
-        Settings::sharedInstance().setString(setting::kMonsterMasterVersion, iToS(server().masterVersion()));
+        Settings::sharedInstance().setString(setting::kMonsterMasterVersion,
+                                             iToS(server().masterVersion()));
         Settings::sharedInstance().setString(setting::kTermsAgreedVersion, TapStart::kTermsFile);
     }
     std::shared_ptr<FakePlatformSide> platform = FakePlatformSide::install();
 
 private:
-    std::unique_ptr<local_server::LocalServer> server_ = local_server::LocalServer::start({.seed = 1, .forTests = true});
+    std::unique_ptr<local_server::LocalServer> server_ =
+        local_server::LocalServer::start({.seed = 1, .forTests = true});
 };
 
 }  // namespace emberlyn

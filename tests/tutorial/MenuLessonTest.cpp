@@ -68,10 +68,8 @@ TEST_F(MenuLessonTest, OnlyTheTargetCanBeTouchedWhereItStood) {
     const std::pair<std::string, Start> lessons[] = {
         {"button", [](auto lesson, auto* room) { return lesson.pointAtButton(room->button, {}); }},
         {"back", [](auto lesson, auto* room) { return lesson.pointAtBackButton(room->titleBar); }},
-        {"row",
-         [](auto lesson, auto* room) {
-             return lesson.pointAtRow(room->table, 1, 2, room->note("row"));
-         }},
+        {"row", [](auto lesson,
+                   auto* room) { return lesson.pointAtRow(room->table, 1, 2, room->note("row")); }},
         {"tile 1",
          [](auto lesson, auto* room) {
              return lesson.pointAtNode(room->table->cellAtIndex(1)->getFirstChild());

@@ -40,31 +40,31 @@ MonsterSize sizeClassOf(float pictureWidth) {
 
 }  // namespace
 
-Ref<Monster> Monster::create(const MonsterSpec& spec) {
-    return createNode<Monster>(spec);
+Ref<Monster> Monster::create(const MonsterTraits& traits) {
+    return createNode<Monster>(traits);
 }
 
-bool Monster::init(const MonsterSpec& spec) {
-    monsterID = spec.monsterID;
-    level = spec.level;
-    hp = currentHP_ = spec.hp;
-    attack = spec.attack;
-    defend = currentDefend = spec.defend;
-    initialCoolDownToAttack = spec.initialCoolDown;
-    coolDownToAttack = spec.coolDown;
-    setCoolDownToAttackLeft(spec.initialCoolDown);
-    monsterAttribute = monsterOriginalAttribute = spec.attribute;
+bool Monster::init(const MonsterTraits& traits) {
+    monsterID = traits.monsterID;
+    level = traits.level;
+    hp = currentHP_ = traits.hp;
+    attack = traits.attack;
+    defend = currentDefend = traits.defend;
+    initialCoolDownToAttack = traits.initialCoolDown;
+    coolDownToAttack = traits.coolDown;
+    setCoolDownToAttackLeft(traits.initialCoolDown);
+    monsterAttribute = monsterOriginalAttribute = traits.attribute;
 
-    captureMonsterID = spec.captureMonsterID;
-    credit = spec.credit;
+    captureMonsterID = traits.captureMonsterID;
+    credit = traits.credit;
     canCapture = !captureMonsterID.empty() || credit >= 1;
     captureStatus = canCapture ? CaptureStatus::Pending : CaptureStatus::NothingToDrop;
 
-    pSkillInfo_ = spec.pSkillInfo;
-    eSkillInfo_ = spec.eSkillInfo;
+    pSkillInfo_ = traits.pSkillInfo;
+    eSkillInfo_ = traits.eSkillInfo;
     pSkillPackets_ = PSkillPacket::sToPSkillPacketList(pSkillInfo_);
     eSkillPackets_ = ESkillPacket::sToESkillPacketList(eSkillInfo_);
-    for (const auto name : splitText(spec.usedESkillInfo, ',')) usedESkillInfo.emplace(name);
+    for (const auto name : splitText(traits.usedESkillInfo, ',')) usedESkillInfo.emplace(name);
     return true;
 }
 

@@ -24,7 +24,7 @@ enum class CaptureStatus { NothingToDrop = 1, Pending = 2, Running = 3, Done = 4
 enum class MonsterSize { Unknown = 0, Small = 1, Medium = 2, Large = 3 };
 
 /// What an enemy is made from, be it a quest's round or a saved battle.
-struct MonsterSpec {
+struct MonsterTraits {
     int level = 0;
     int hp = 0;
     int attack = 0;
@@ -44,8 +44,8 @@ struct MonsterSpec {
 /// It has no children until its wave is shown. Its tag is then its position in the wave.
 class Monster final : public Node {
 public:
-    static Ref<Monster> create(const MonsterSpec& spec);
-    bool init(const MonsterSpec& spec);
+    static Ref<Monster> create(const MonsterTraits& traits);
+    bool init(const MonsterTraits& traits);
 
     /// Builds the picture and the bars, and takes the `debuffers` it holds as children.
     void setup();

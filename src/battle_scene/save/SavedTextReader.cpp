@@ -88,7 +88,7 @@ private:
     }
 
     void read(Ref<Monster>& monster) const {
-        MonsterSpec skills;
+        MonsterTraits skills;
         optional("PSkillInfo", skills.pSkillInfo, {});
         optional("ESkillInfo", skills.eSkillInfo, {});
         optional("UsedESkillInfo", skills.usedESkillInfo, {});

@@ -19,7 +19,8 @@ GameApplication* application = nullptr;
 
 void useActivitysDataFolder() {
     const auto answer = callPlatform({kJNIPakageName, "getWritablePath", "()Ljava/lang/String;"});
-    if (const auto* folder = answer ? std::get_if<std::string>(&*answer) : nullptr) Files::setWritablePath(*folder);
+    if (const auto* folder = answer ? std::get_if<std::string>(&*answer) : nullptr)
+        Files::setWritablePath(*folder);
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
 
 // The renderer.
 
-JNIEXPORT void JNICALL Java_com_norvik_emberlyn_Renderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+JNIEXPORT void JNICALL Java_com_norvik_emberlyn_Renderer_nativeInit(JNIEnv*, jclass, jint width,
+                                                                    jint height) {
     // A surface that is made anew finds the game already running.
     if (application) return;
     Director::sharedInstance().setFrameSize({width, height});
@@ -56,25 +58,35 @@ JNIEXPORT void JNICALL Java_com_norvik_emberlyn_Renderer_nativeOnResume(JNIEnv*,
 
 // The store.
 
-JNIEXPORT void JNICALL Java_com_norvik_velmora_QVAndroidBridge_getPurchaseListSuccessWithInfo(JNIEnv* env, jclass, jobjectArray prices) {
+JNIEXPORT void JNICALL Java_com_norvik_velmora_QVAndroidBridge_getPurchaseListSuccessWithInfo(
+    JNIEnv* env, jclass, jobjectArray prices) {
     StoreAnswers::getPurchaseListSuccessWithInfo(fromJava(env, prices));
 }
 
-JNIEXPORT void JNICALL Java_com_norvik_velmora_QVAndroidBridge_inAppPurchaseDidSuccess(JNIEnv* env, jclass, jstring productId, jstring receipt, jstring signature) {
-    StoreAnswers::inAppPurchaseDidSuccess({fromJava(env, productId), fromJava(env, receipt), fromJava(env, signature)});
+JNIEXPORT void JNICALL Java_com_norvik_velmora_QVAndroidBridge_inAppPurchaseDidSuccess(
+    JNIEnv* env, jclass, jstring productId, jstring receipt, jstring signature) {
+    StoreAnswers::inAppPurchaseDidSuccess(
+        {fromJava(env, productId), fromJava(env, receipt), fromJava(env, signature)});
 }
 
-JNIEXPORT void JNICALL Java_com_norvik_velmora_QVAndroidBridge_inAppPurchaseDidFail(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_com_norvik_velmora_QVAndroidBridge_inAppPurchaseDidFail(JNIEnv*,
+                                                                                    jclass) {
     StoreAnswers::inAppPurchaseDidFail();
 }
 
 // Without billing the shops show their fallback prices, and each purchase fails by itself.
-JNIEXPORT void JNICALL Java_com_norvik_velmora_QVAndroidBridge_androidInAppBillingFailedSetup(JNIEnv*, jclass) {}
+JNIEXPORT void JNICALL
+Java_com_norvik_velmora_QVAndroidBridge_androidInAppBillingFailedSetup(JNIEnv*, jclass) {}
 
 // The social network.
 
-JNIEXPORT void JNICALL Java_com_norvik_facebookmanager_FacebookManagerImpAndroid_didGraphAPIResponse(JNIEnv* env, jclass, jstring error, jstring token, jstring answer) {
-    FacebookManager::didGraphAPIResponse(fromJava(env, error), fromJava(env, token), fromJava(env, answer));
+JNIEXPORT void JNICALL
+Java_com_norvik_facebookmanager_FacebookManagerImpAndroid_didGraphAPIResponse(JNIEnv* env, jclass,
+                                                                              jstring error,
+                                                                              jstring token,
+                                                                              jstring answer) {
+    FacebookManager::didGraphAPIResponse(fromJava(env, error), fromJava(env, token),
+                                         fromJava(env, answer));
 }
 
 }  // extern "C"

@@ -29,7 +29,8 @@ jstring toJava(JNIEnv* env, const std::string& text) {
 
 jobjectArray toJava(JNIEnv* env, const std::vector<std::string>& texts) {
     const jclass stringClass = env->FindClass("java/lang/String");
-    const jobjectArray array = env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
+    const jobjectArray array =
+        env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
     env->DeleteLocalRef(stringClass);
     for (jsize i = 0; array && i < std::ssize(texts); ++i) {
         const jstring element = toJava(env, texts[i]);
@@ -51,7 +52,9 @@ std::string fromJava(JNIEnv* env, jstring text) {
         if (isSurrogate(unit, kHighSurrogate) && isSurrogate(units[i + 1], kLowSurrogate)) {
             characters += kFirstOfPairs + ((unit & 0x3FF) << 10 | (units[++i] & 0x3FF));
         } else {
-            characters += isSurrogate(unit, kHighSurrogate) || isSurrogate(unit, kLowSurrogate) ? U'\uFFFD' : unit;
+            characters += isSurrogate(unit, kHighSurrogate) || isSurrogate(unit, kLowSurrogate)
+                              ? U'\uFFFD'
+                              : unit;
         }
     }
     return Utf8::encode(characters);

@@ -13,22 +13,26 @@ bool threw(JNIEnv* env) {
 }
 
 jvalue toArgument(JNIEnv* env, const PlatformArgument& argument) {
-    return std::visit([env]<class T>(const T& value) -> jvalue {
-        if constexpr (std::is_same_v<T, bool>) {
-            return {.z = value};
-        } else if constexpr (std::is_same_v<T, int>) {
-            return {.i = value};
-        } else {
-            return {.l = toJava(env, value)};
-        }
-    }, argument);
+    return std::visit(
+        [env]<class T>(const T& value) -> jvalue {
+            if constexpr (std::is_same_v<T, bool>) {
+                return {.z = value};
+            } else if constexpr (std::is_same_v<T, int>) {
+                return {.i = value};
+            } else {
+                return {.l = toJava(env, value)};
+            }
+        },
+        argument);
 }
 
 /// Without an object the method is a static one of the class.
-std::optional<PlatformResult> invoke(JNIEnv* env, jclass type, jobject object, const PlatformCall& call) {
+std::optional<PlatformResult> invoke(JNIEnv* env, jclass type, jobject object,
+                                     const PlatformCall& call) {
     const char* name = call.method.c_str();
     const char* signature = call.signature.c_str();
-    const jmethodID method = object ? env->GetMethodID(type, name, signature) : env->GetStaticMethodID(type, name, signature);
+    const jmethodID method = object ? env->GetMethodID(type, name, signature)
+                                    : env->GetStaticMethodID(type, name, signature);
     if (threw(env) || !method) return std::nullopt;
 
     std::vector<jvalue> values;
@@ -40,16 +44,20 @@ std::optional<PlatformResult> invoke(JNIEnv* env, jclass type, jobject object, c
     jobject text = nullptr;
     switch (call.signature.back()) {
         case 'V':
-            object ? env->CallVoidMethodA(object, method, arguments) : env->CallStaticVoidMethodA(type, method, arguments);
+            object ? env->CallVoidMethodA(object, method, arguments)
+                   : env->CallStaticVoidMethodA(type, method, arguments);
             break;
         case 'Z':
-            result = 0 != (object ? env->CallBooleanMethodA(object, method, arguments) : env->CallStaticBooleanMethodA(type, method, arguments));
+            result = 0 != (object ? env->CallBooleanMethodA(object, method, arguments)
+                                  : env->CallStaticBooleanMethodA(type, method, arguments));
             break;
         case 'I':
-            result = object ? env->CallIntMethodA(object, method, arguments) : env->CallStaticIntMethodA(type, method, arguments);
+            result = object ? env->CallIntMethodA(object, method, arguments)
+                            : env->CallStaticIntMethodA(type, method, arguments);
             break;
         default:
-            text = object ? env->CallObjectMethodA(object, method, arguments) : env->CallStaticObjectMethodA(type, method, arguments);
+            text = object ? env->CallObjectMethodA(object, method, arguments)
+                          : env->CallStaticObjectMethodA(type, method, arguments);
     }
     if (threw(env)) return std::nullopt;
     if (text) result = fromJava(env, static_cast<jstring>(text));
@@ -61,7 +69,8 @@ std::optional<PlatformResult> lookUpAndInvoke(JNIEnv* env, const PlatformCall& c
     if (threw(env) || !type) return std::nullopt;
     if (call.instanceGetter.empty()) return invoke(env, type, nullptr, call);
 
-    const jmethodID getter = env->GetStaticMethodID(type, call.instanceGetter.c_str(), "()Ljava/lang/Object;");
+    const jmethodID getter =
+        env->GetStaticMethodID(type, call.instanceGetter.c_str(), "()Ljava/lang/Object;");
     if (threw(env) || !getter) return std::nullopt;
     const jobject object = env->CallStaticObjectMethod(type, getter);
     if (threw(env) || !object || !env->IsInstanceOf(object, type)) return std::nullopt;
@@ -73,7 +82,8 @@ std::optional<PlatformResult> lookUpAndInvoke(JNIEnv* env, const PlatformCall& c
 std::optional<PlatformResult> JniPlatformSide::call(const PlatformCall& call) {
     constexpr jint kLocalReferences = 16;
     JNIEnv* env = nullptr;
-    if (machine_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK) return std::nullopt;
+    if (machine_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK)
+        return std::nullopt;
     if (env->PushLocalFrame(kLocalReferences) != 0) {
         env->ExceptionClear();
         return std::nullopt;

@@ -40,19 +40,19 @@ void FirstDrawResult::addAltar() {
 
 void FirstDrawResult::showCard() {
     const MonsterBasicInfo kind = MonsterMasterList::sharedList().getMonsterInfoWithID(monsterId_);
-    showPopup(MonsterDetailPopup::create(this, 0, 0, true, monsterId_, 0,
-                                         kind.active_skill_initial_cd, 1, kind.min_hp, kind.min_atk,
-                                         kind.min_rp),
-              kCardPopupTag);
+    showPopup(
+        MonsterDetailPopup::create(this, 0, 0, true, monsterId_, 0, kind.active_skill_initial_cd, 1,
+                                   kind.min_hp, kind.min_atk, kind.min_rp),
+        kCardPopupTag);
 }
 
 void FirstDrawResult::didDismissWithButtonIndex(Node* popup, Node* button) {
     if (tagOf(popup) == kCardPopupTag) {
-        sendRequest(NewGame::getAPI(InputNewUser::newName, InputNewUser::invitationCode,
-                                    SelectClan::clanCode, iToS(monsterId_), pushToken(),
-                                    SelectUser::fb_id, SelectUser::fb_access_token,
-                                    SelectUser::fb_response),
-                    &FirstDrawResult::onAPINewGameResponse);
+        sendRequest(
+            NewGame::getAPI(InputNewUser::newName, InputNewUser::invitationCode,
+                            SelectClan::clanCode, iToS(monsterId_), pushToken(), SelectUser::fb_id,
+                            SelectUser::fb_access_token, SelectUser::fb_response),
+            &FirstDrawResult::onAPINewGameResponse);
     }
     LoginScreen::didDismissWithButtonIndex(popup, button);
 }

@@ -73,12 +73,9 @@ void InputNewUser::onAPIRedeemInvitationCodeResponse(const JSONRequestData& requ
             settings.setString(setting::kBannerRedirectLink, answer.banner_redirect_link);
             storeAcceptedCode(invitationCode);
             return goToClanChoice();
-        case RedeemInvitationCode::Wrong:
-            return rejectCode("Invitation_Code_incorrect");
-        case RedeemInvitationCode::UsedUp:
-            return rejectCode("Invitation_Code_full");
-        default:
-            showRetryPopup(request, client_error::kBadInvitationStatus);
+        case RedeemInvitationCode::Wrong: return rejectCode("Invitation_Code_incorrect");
+        case RedeemInvitationCode::UsedUp: return rejectCode("Invitation_Code_full");
+        default: showRetryPopup(request, client_error::kBadInvitationStatus);
     }
 }
 

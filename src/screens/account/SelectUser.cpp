@@ -35,7 +35,9 @@ bool SelectUser::init() {
 
 void SelectUser::onButtonPressed(Node* button) {
     if (button->hasTag(kSocialLogin)) {
-        FacebookLayer::callGraphAPI(this, &SelectUser::didGraphAPIResponse, FacebookManagerConfig::ME, FacebookManagerConfig::ME_PERMISSIONS);
+        FacebookLayer::callGraphAPI(this, &SelectUser::didGraphAPIResponse,
+                                    FacebookManagerConfig::ME,
+                                    FacebookManagerConfig::ME_PERMISSIONS);
     } else {
         Director::sharedInstance().replaceScene(
             button->hasTag(kNewPlayer) ? InputNewUser::scene() : InputExistingUser::scene());
