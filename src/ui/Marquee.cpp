@@ -4,9 +4,10 @@
 
 namespace emberlyn {
 
-Ref<Node> createMarqueeLine(const std::string& text) {
-    auto line = NodeHelper::createCombinedNode(Sprite::create("star_info.png"),
-                                               numberLabel(text, 32, {255, 223, 0}));
+Ref<Node> createMarqueeLine(const std::string& text, float textLowering) {
+    const auto label = numberLabel(text, 32, {255, 223, 0});
+    auto line = NodeHelper::createCombinedNode(Sprite::create("star_info.png"), label);
+    label->setPositionY(label->getPositionY() - textLowering * label->getHeight());
     line->setAnchorPoint(anchor::kLeft);
     return line;
 }

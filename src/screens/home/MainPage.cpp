@@ -194,7 +194,7 @@ void MainPage::addBar() {
 void MainPage::addNewsStrip() {
     const std::string& title = UserGameData::sharedInstance().noticeTitle;
     if (title.empty()) return;
-    const auto line = createMarqueeLine(title);
+    const auto line = createMarqueeLine(title, 0.05f);
     const auto strip =
         MenuItem::create({getWidth(), line->getHeight() * 1.3}, handler(this, &MainPage::showNews));
     strip->setTag(1);
