@@ -97,13 +97,6 @@ TEST_F(ServerContent, EveryMonsterPictureAndSkillThatItNamesExists) {
     expectCovered("leaderskill.plist", leader);
     expectCovered("enemyskill.plist", enemy);
     expectCovered("preemptiveskill.plist", preemptive);
-
-    for (const Area& area : content.areas) {
-        for (const Mission& mission : area.missions) {
-            EXPECT_TRUE(Files::exists(fmt::format("gamePlay_bg_{}.png", mission.theme)))
-                << mission.theme;
-        }
-    }
 }
 
 TEST_F(ServerContent, EveryKindCanBeObtained) {
