@@ -21,10 +21,6 @@ std::string GameSaveManager::getGameSavePath() {
     return kSavedStateFile.path();
 }
 
-std::string GameSaveManager::getGameConstantDataSavePath() {
-    return kSavedConstantFile.path();
-}
-
 bool GameSaveManager::saveGameWithData(const GameData* data) {
     if (isTutorialOn() || !isResumable(data->gameState)) return false;
     const bool saved = kSavedStateFile.write(writeStateText(*data)) &&

@@ -15,7 +15,6 @@ public:
     GameSaveManager() = delete;
 
     static std::string getGameSavePath();
-    static std::string getGameConstantDataSavePath();
 
     /// False when a write failed, which leaves no saved battle. Also false, with the files left
     /// alone, during a tutorial battle and at a step from which a battle cannot be resumed.

@@ -104,10 +104,6 @@ MenuItem* WidgetLayer::getMenuBtn() const {
     return getMainMenu()->getChildByTag<MenuItem>(kMenuButton);
 }
 
-Sprite* WidgetLayer::getCreditIcon() const {
-    return getChildByTag<Sprite>(kCreditIcon);
-}
-
 LabelAtlas* WidgetLayer::getCreditLabel() const {
     return getChildByTag<LabelAtlas>(kCreditLabel);
 }

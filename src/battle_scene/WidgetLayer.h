@@ -46,7 +46,6 @@ public:
 
     Menu* getMainMenu() const;
     MenuItem* getMenuBtn() const;
-    Sprite* getCreditIcon() const;
     LabelAtlas* getCreditLabel() const;
     Sprite* getCaptureIcon() const;
     LabelAtlas* getCaptureLabel() const;

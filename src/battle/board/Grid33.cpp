@@ -106,10 +106,6 @@ Color Grid33::getMonsterPowerBallColorWithAttribute(Attribute attribute) {
     return getPowerBallColorWithAttribute(attribute);
 }
 
-PlayerTotalHPNode* Grid33::getPlayerTotalHPNode() const {
-    return hpBar_->getNumber();
-}
-
 TemmateScoreNode* Grid33::getTeammateScoreNode(const Teammate* teammate) const {
     return getChildByTag<TemmateScoreNode>(kScoreNodeTagBase + teammate->getTag());
 }

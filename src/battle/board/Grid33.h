@@ -14,7 +14,6 @@ class JoinAttributePanelLayer;
 class LayerColor;
 class Monster;
 class PlayerHpEffectScoreNode;
-class PlayerTotalHPNode;
 class PlayerTurn;
 class Sprite;
 class TeamHPBar;
@@ -36,7 +35,6 @@ public:
     GameData* getGameData() const { return data_; }
     JoinAttributePanelLayer* getJoinAttributePanelLayer() const { return board_; }
     PlayerHpEffectScoreNode* getPlayerHpEffectScoreNode() const { return hpEffectScore_; }
-    PlayerTotalHPNode* getPlayerTotalHPNode() const;
     /// The number that stands at the teammate's present slot; null for an empty slot.
     TemmateScoreNode* getTeammateScoreNode(const Teammate* teammate) const;
     /// The frame of the HP bar. Its position is in the panel's space.

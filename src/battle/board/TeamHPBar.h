@@ -24,7 +24,6 @@ public:
     static float percentageOf(int hp, int maximum);
 
     Sprite* getFrame() const { return frame_; }
-    PlayerTotalHPNode* getNumber() const { return number_; }
     float getShownPercentage() const { return shownPercentage_; }
 
     void moveTo(int hp);

@@ -397,10 +397,6 @@ Sprite* MonsterLayer::getTargetSpriteInner() const {
     return getTargetSprite()->getChildByTag<Sprite>(kTargetRingInner);
 }
 
-Sprite* MonsterLayer::getElementRelationGraph() const {
-    return getChildByTag<Sprite>(kRelationGraph);
-}
-
 BufferToPlayerBoard* MonsterLayer::getBufferToPlayerBoard() const {
     return getChildByTag<BufferToPlayerBoard>(kBufferBoard);
 }

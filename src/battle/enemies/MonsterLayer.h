@@ -110,7 +110,6 @@ public:
 
     Sprite* getTargetSprite() const;
     Sprite* getTargetSpriteInner() const;
-    Sprite* getElementRelationGraph() const;
     BufferToPlayerBoard* getBufferToPlayerBoard() const;
     SpriteBatch* getBatchNode(Batch batch) const;
     Node* getParticleBatchNode() const;
