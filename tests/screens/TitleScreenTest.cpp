@@ -80,5 +80,24 @@ TEST_F(TitleScreenTest, TheLastLoginsBannerOpensItsLinkAndMayComeTooLate) {
     EXPECT_EQ(server().requestCount("AutoStartGame"), 1);
 }
 
+TEST_F(TitleScreenTest, ABannerThatArrivesUnderAPopupStaysUnderIt) {
+    knownAccount();
+    logInToEmptyScreen();
+    const Ref<Scene> title = TapStart::scene();
+    auto* screen = dynamic_cast<TapStart*>(title->getFirstChild());
+    ASSERT_NE(screen, nullptr);
+    screen->showMessage("Notice", "Daily_Update_Desc");
+    show(title);
+    runSeconds(0.5);
+
+    tap({20, 20});
+    EXPECT_TRUE(platform->callsOf("openURLWithAddressStr").empty());
+    pressCaption("OK");
+    runSeconds(0.5);
+    tap({20, 20});
+    EXPECT_EQ(platform->callsOf("openURLWithAddressStr").size(), 1u) << "the banner is there";
+    EXPECT_EQ(server().requestCount("AutoStartGame"), 1);
+}
+
 }  // namespace
 }  // namespace emberlyn

@@ -20,6 +20,15 @@ enum Button { kWholeScreen = 0, kBanner = 1 };
 constexpr int kDownloadScreenTag = 1;
 constexpr int kTermsPopupTag = 0;
 constexpr std::size_t kLongestBannerLink = 200;
+/// Behind every popup, even one that was shown before the banner arrived: among equal priorities
+/// the receiver that came last is asked first. The banner still comes before the screen's button.
+constexpr int kScreenTouchPriority = kMenuTouchPriority + 1;
+
+void placeBehindPopups(Node* parent, const Ref<MenuItem>& button, Point position) {
+    Menu* menu = parent->addChild(Menu::create());
+    menu->setTouchPriority(kScreenTouchPriority);
+    placeAt(menu, button, position);
+}
 
 std::string stored(const char* key) {
     return Settings::sharedInstance().getString(key);
@@ -46,7 +55,7 @@ bool TapStart::init() {
     const auto anywhere = CustomMenuItemSprite::create(
         nullptr, handler(this, &TapStart::onButtonPressed), kWholeScreen);
     anywhere->setContentSize(getContentSize());
-    placeButton(this, anywhere);
+    placeBehindPopups(this, anywhere, getContentSize().center());
 
     addAccountLine();
     addVersionLine();
@@ -76,7 +85,7 @@ void TapStart::imageConnectionDidFinishLoadingWithTexture(const Ref<Texture>& te
     const auto banner =
         CustomMenuItemSprite::create(picture, handler(this, &TapStart::onButtonPressed), kBanner);
     banner->setAnchorPoint(anchor::kBottomLeft);
-    placeButtonAt(bannerHolder_, banner, {});
+    placeBehindPopups(bannerHolder_, banner, {});
 }
 
 void TapStart::onButtonPressed(Node* button) {
