@@ -8,6 +8,7 @@
 #include "engine/Settings.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "ui/AppUpdatePopup.h"
 
 namespace emberlyn {
 namespace {
@@ -162,6 +163,15 @@ TEST_F(PackageDownload, TheMasterVersionIsStoredOnlyWithItsList) {
     pressKey("Retry");
     waitForText("100%");
     EXPECT_EQ(stored(setting::kMonsterMasterVersion), "3");
+}
+
+TEST_F(PackageDownload, AnOldAppIsLeftOnlyTheWayToUpdate) {
+    server().requireAppVersion("99.0");
+    ContentDownloadLayer* screen = openScreen({});
+    waitForText(getStringWithKey("Update_Immediately"));
+    ASSERT_EQ(screen->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<AppUpdatePopup*>(screen->getFirstChild()), nullptr);
+    EXPECT_EQ(stored(setting::kMonsterMasterVersion), "");
 }
 
 }  // namespace
