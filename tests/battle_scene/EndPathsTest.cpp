@@ -1,3 +1,6 @@
+#include "battle/enemies/EnemyRules.h"
+#include "battle/enemies/Monster.h"
+#include "battle/enemies/PSkillManager.h"
 #include "battle_scene/GameScene.h"
 #include "battle_scene/QuestFixture.h"
 #include "battle_scene/result/LevelUpBoard.h"
@@ -289,19 +292,28 @@ TEST_F(BattleBuilderTest, TakesTheTeamTheHelperAndTheTutorialsRules) {
     EXPECT_FALSE(build(answer)->regenAttributesHaveAttribute(Attribute::Dark));
 }
 
-TEST_F(BattleBuilderTest, RefusesEnemiesThatCannotBePlayed) {
+TEST_F(BattleBuilderTest, EnemiesWithoutUsableSchedulesAttackPlainly) {
     allowLog("");
     const StartQuest good = askToStart();
-    for (const auto& spoil : std::vector<std::function<void(Round&)>>{
-             [](Round& enemy) { enemy.eskill_info = "[0-100]Unknown:100"; },
-             [](Round& enemy) { enemy.eskill_info = "nonsense"; },
-             [](Round& enemy) { enemy.pskill_info = "Unknown:100"; },
-             [](Round& enemy) { enemy.pskill_info = "nonsense"; },
-             [](Round& enemy) { enemy.cd = 0; }}) {
+    struct Spoilt {
+        std::string eSkills, pSkills;
+    };
+    for (const Spoilt& spoilt : std::vector<Spoilt>{
+             {"[0-100]Unknown:-1", ""}, {"nonsense", ""}, {"", "Unknown:-1"}, {"", "nonsense"}}) {
         StartQuest answer = good;
-        spoil(answer.startQuestList.back().roundList.back());
-        EXPECT_FALSE(build(answer));
+        Round& round = answer.startQuestList.back().roundList.back();
+        round.eskill_info = spoilt.eSkills;
+        round.pskill_info = spoilt.pSkills;
+        const Ref<GameData> battle = build(answer);
+        ASSERT_TRUE(battle) << spoilt.eSkills << spoilt.pSkills;
+        const Monster& enemy = *battle->perWaveMonsters.back().back();
+        EXPECT_EQ(enemy_rules::suggestESkill(enemy, *battle), enemy_rules::kDefaultESkill);
+        EXPECT_EQ(enemy_rules::suggestPSkill(enemy, *battle, PSkillManager::getInstance()), "");
     }
+
+    StartQuest answer = good;
+    answer.startQuestList.back().roundList.back().cd = 0;
+    EXPECT_FALSE(build(answer));
 }
 
 }  // namespace

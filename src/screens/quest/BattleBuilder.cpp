@@ -1,11 +1,7 @@
 #include "screens/quest/BattleBuilder.h"
 
-#include <algorithm>
-
 #include "battle/GameData.h"
-#include "battle/enemies/ESkillManager.h"
 #include "battle/enemies/Monster.h"
-#include "battle/enemies/PSkillManager.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/save/SavedText.h"
 #include "data/TextHelpers.h"
@@ -112,20 +108,6 @@ Ref<Monster> makeEnemy(const Round& round, bool attacksAtOnce) {
                             .eSkillInfo = round.eskill_info});
 }
 
-bool knowsItsSkills(const Monster& enemy) {
-    // A schedule that does not parse has no entries.
-    if (!enemy.getESkillInfo().empty() && enemy.getESkillPackets().empty()) return false;
-    if (!enemy.getPSkillInfo().empty() && enemy.getPSkillPackets().empty()) return false;
-    for (const ESkillPacket& packet : enemy.getESkillPackets()) {
-        for (const ScheduledSkill& skill : packet.skills) {
-            if (!ESkillManager::getInstance().getESkill(skill.name)) return false;
-        }
-    }
-    return std::ranges::all_of(enemy.getPSkillPackets(), [](const PSkillPacket& skill) {
-        return PSkillManager::getInstance().getPSkill(skill.name) != nullptr;
-    });
-}
-
 }  // namespace
 
 Ref<GameData> buildBattle(const StartQuest& answer, const UserGameData& player,
@@ -149,8 +131,9 @@ Ref<GameData> buildBattle(const StartQuest& answer, const UserGameData& player,
         const bool attacksAtOnce = player.tutorialStep == 2 && waves.empty();
         GameData::Wave& wave = waves.emplace_back();
         for (const Round& round : quest.roundList) {
+            // A schedule that does not parse, or names a skill that the tables lack, leaves that
+            // enemy its plain attack; the battle goes on.
             wave.push_back(makeEnemy(round, attacksAtOnce));
-            if (!knowsItsSkills(*wave.back())) return nullptr;
         }
     }
     battle->setMonsters(waves);
