@@ -1,18 +1,20 @@
 #pragma once
 
-#include <map>
-
-#include "app/ApplyLogin.h"
+#include "data/MonsterMasterList.h"
+#include "data/SettingsKeys.h"
+#include "data/TextHelpers.h"
+#include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "monsters/MonsterDetailPopup.h"
 #include "monsters/MonsterGridScreen.h"
-#include "support/AccountFixture.h"
+#include "screens/home/MainPage.h"
+#include "support/GameTest.h"
 
 namespace emberlyn {
 
 /// A player on the local server, for the screens that manage monsters. A test gives monsters on the
 /// server, and then logs in.
-class CampFixture : public AccountFixture {
+class CampFixture : public GameTest {
 public:
     // Kinds of the server's content.
     static constexpr int kFox = 1;       // Rarity 1, cost 2; evolves with a crystal.
@@ -22,14 +24,7 @@ public:
     static constexpr int kSlime = 36;    // Only good for mixing.
     static constexpr double kLongPress = 0.3;
 
-    CampFixture() {
-        installContent();
-        MonsterMasterList& kinds = MonsterMasterList::sharedList();
-        for (const auto& [id, row] : kinds.rows) {
-            kinds.downloadedFiles.insert("ico_mon" + iToS(id) + ".png");
-        }
-        Settings::sharedInstance().setString(setting::kGameCode, account.gameCode);
-    }
+    CampFixture() { rememberAccount(account); }
 
     int give(int kind, int level = 1) {
         return server().giveMonster(account.playerId, kind, level);
@@ -41,41 +36,8 @@ public:
     }
     local_server::AccountState onServer() { return server().accountState(account.playerId); }
 
-    void logIn() {
-        const std::string locks = Settings::sharedInstance().getString(setting::kLockedMonsterList);
-        JSONManager::send(
-            show(Node::create()), AutoStartGame::getAPI(account.gameCode, "", locks, ""),
-            [](Node*, const JSONRequestData&, const std::string&, const std::string& body) {
-                AutoStartGame answer;
-                ASSERT_EQ(answer.parseResponse(body), "");
-                applyLoginAnswer(answer);
-            });
-        runFrames(2);
-    }
+    void logIn() { GameTest::logIn(account); }
 
-    /// Logs in again, and expects that to bring nothing new.
-    void expectSameAfterLogin() {
-        const auto mirror = [this] {
-            std::map<int, std::vector<int>> box;
-            for (const PlayerMonster& each : player.monsters) {
-                box[each.player_monster_id] = {each.monster_id, each.exp, each.isInTeam,
-                                               each.isLocked};
-            }
-            return std::tuple(player.gold, player.gem, player.fpt, player.currentTeamIndex,
-                              player.teams, box);
-        };
-        const auto before = mirror();
-        logIn();
-        EXPECT_EQ(before, mirror());
-    }
-
-    /// Waits for the screen to have slid in.
-    template <class Screen>
-    Screen* arriveAt() {
-        Screen* screen = waitFor<Screen>();
-        runSeconds(0.3);
-        return screen;
-    }
     template <class Screen, class... Args>
     Screen* open(const Args&... args) {
         show(Screen::scene(args...));
@@ -109,11 +71,10 @@ public:
         waitUntil("the card to close", [this] { return !find<MonsterDetailPopup>(); });
     }
     void lock(int playerMonsterId) {
-        player.updateUserMonsterIsLockedStatus({playerMonsterId}, true);
+        player().updateUserMonsterIsLockedStatus({playerMonsterId}, true);
     }
 
     const local_server::Account account = server().createAccount();
-    UserGameData& player = UserGameData::sharedInstance();
 };
 
 }  // namespace emberlyn

@@ -34,7 +34,7 @@ protected:
         pressText("OK");
         waitUntil("the notice to close", [this] { return !find<IndividualPopup>(); });
     }
-    PlayerMonster owned(int id) { return player.getUserMonsterByPlayerMonsterId(id); }
+    PlayerMonster owned(int id) { return player().getUserMonsterByPlayerMonsterId(id); }
     void shoot(double after, const std::string& name) {
         runSeconds(after);
         screenshot(name);
@@ -80,9 +80,9 @@ TEST_F(GrowthTest, AMixCostsWhatItSaysAndLeavesWhatTheServerHas) {
 
     EXPECT_THAT(arriveAt<MixingMonster>()->materialIds(), testing::Each(0));
     EXPECT_GE(owned(target).exp, oldExp + 1575);
-    EXPECT_FALSE(player.findUserMonster(slime) || player.findUserMonster(knight));
-    EXPECT_EQ(player.gold, 0);
-    expectSameAfterLogin();
+    EXPECT_FALSE(player().findUserMonster(slime) || player().findUserMonster(knight));
+    EXPECT_EQ(player().gold, 0);
+    expectSameAsFreshLogin();
 }
 
 TEST_F(GrowthTest, AMixTakesOnlySpareMonstersAndNeedsItsCoins) {
@@ -90,7 +90,7 @@ TEST_F(GrowthTest, AMixTakesOnlySpareMonstersAndNeedsItsCoins) {
     const Ids slimes = giveSeveral(2, kSlime);
     logInWith(99);
     lock(slimes[0]);
-    const Ids offered{slimes[0], player.teams[0][0], target, slimes[1]};
+    const Ids offered{slimes[0], player().teams[0][0], target, slimes[1]};
     EXPECT_THAT(open<MixingMonster>(target, offered)->materialIds(),
                 ElementsAre(0, 0, 0, slimes[1], 0));
     pressText("Mix_Now");
@@ -106,7 +106,7 @@ TEST_F(GrowthTest, ASkipShowsTheFinalFiguresAndThenEachSkillLevel) {
     const int target = give(kFox, 6);
     logIn();
     PlayerMonster& grown =
-        *std::ranges::find(player.monsters, target, &PlayerMonster::player_monster_id);
+        *std::ranges::find(player().monsters, target, &PlayerMonster::player_monster_id);
     grown.exp += 20;
     grown.active_skill_cd = 6;
     open<MixingAnimation>(target, Ids{0, kSlime, 0, 0, 0}, 7, 0, 8);
@@ -141,7 +141,7 @@ TEST_F(GrowthTest, TheGrowthStopsAtTheHighestLevel) {
 
 TEST_F(GrowthTest, TheLessonLeadsThroughOneMixUnlessItCannotBePaid) {
     logIn();
-    const int target = player.teams[0][0];
+    const int target = player().teams[0][0];
     const int slime = give(kSlime);
     server().setTutorialProgress(account.playerId, 4);
     logInWith(0);
@@ -190,10 +190,10 @@ TEST_F(GrowthTest, AnEvolutionLeadsThroughItsShowToTheNewCard) {
     waitFor<MonstersShop>();
 
     EXPECT_EQ(owned(base).monster_id, kFox + 1);
-    EXPECT_FALSE(player.findUserMonster(crystal));
-    EXPECT_THAT(player.newMonsterIds, ElementsAre(base));
-    EXPECT_EQ(player.gold, 0);
-    expectSameAfterLogin();
+    EXPECT_FALSE(player().findUserMonster(crystal));
+    EXPECT_THAT(player().newMonsterIds, ElementsAre(base));
+    EXPECT_EQ(player().gold, 0);
+    expectSameAsFreshLogin();
 }
 
 TEST_F(GrowthTest, TheWorstObstacleToAnEvolutionIsNamed) {
@@ -227,11 +227,11 @@ TEST_F(GrowthTest, AMaterialBeyondTheRingIsProtectedToo) {
     const int base = give(kFox, 10);
     const Ids spares = giveSeveral(5, kCrystal);
     logInWith(1500);
-    auto& materials = std::ranges::find(player.monsters, base, &PlayerMonster::player_monster_id)
+    auto& materials = std::ranges::find(player().monsters, base, &PlayerMonster::player_monster_id)
                           ->evolutionMaterials;
     materials.clear();
     for (const int id : spares) materials.emplace_back(kCrystal, id);
-    materials.emplace_back(kFox, player.teams[0][0]);
+    materials.emplace_back(kFox, player().teams[0][0]);
     open<MonsterEvolution>(base);
     pressText("Start_Evolve");
     expectNotice("Evolution_material_using");

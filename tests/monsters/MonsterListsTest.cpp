@@ -27,7 +27,7 @@ public:
         press(MenuPopup::getSortMonsterMenuByTag(condition));
         waitUntil("the menu to close", [this] { return !find<MenuPopup>(); });
     }
-    int leader() const { return player.teams[0][0]; }
+    int leader() const { return player().teams[0][0]; }
     Color countColor() {
         return findAll<Label>(findPicture("numberbar_base.png")).back()->getColor();
     }
@@ -47,18 +47,18 @@ public:
 TEST_F(MonsterListsTest, TheBoxSortsLocksAndSharesItsPlace) {
     for (int kind = 16; kind < 50; ++kind) give(kind, kind);
     logIn();
-    player.newMonsterIds = {player.monsters[1].player_monster_id};
+    player().newMonsterIds = {player().monsters[1].player_monster_id};
     auto* box = open<MonsterBox>();
     EXPECT_EQ(box->grid()->getContentOffset().y, box->grid()->minContainerOffset().y);
     EXPECT_EQ(countColor(), Color(255, 0, 0));
-    EXPECT_TRUE(hasMark(player.newMonsterIds[0], "badge_new_quest.png"));
+    EXPECT_TRUE(hasMark(player().newMonsterIds[0], "badge_new_quest.png"));
 
     sortBy(UserMonsterSortBy::Rarity);
     EXPECT_TRUE(findPicture("ico_mon27.png", box->grid()->gridAtIndex(0)));
     EXPECT_EQ(Settings::sharedInstance().getInt(setting::kSortMonsterCondition), 9);
     EXPECT_FALSE(findPicture("icon_faction_god.png"));
 
-    const int id = player.monsters[0].player_monster_id;
+    const int id = player().monsters[0].player_monster_id;
     tapMonster(id);
     press("icon_unlock.png");
     runSeconds(0.2);
@@ -69,7 +69,7 @@ TEST_F(MonsterListsTest, TheBoxSortsLocksAndSharesItsPlace) {
 
     sortBy(UserMonsterSortBy::Faction);
     EXPECT_TRUE(findPicture("icon_faction_god.png"));
-    player.newMonsterIds = {player.monsters[2].player_monster_id};
+    player().newMonsterIds = {player().monsters[2].player_monster_id};
     sortBy(UserMonsterSortBy::Faction);
     screenshot("monster_box");
 
@@ -81,13 +81,13 @@ TEST_F(MonsterListsTest, TheBoxSortsLocksAndSharesItsPlace) {
     pressBack();
     waitFor<MonstersShop>();
     EXPECT_EQ(open<SelectEvolution>()->grid()->getContentOffset(), place);
-    expectSameAfterLogin();
+    expectSameAsFreshLogin();
 }
 
 TEST_F(MonsterListsTest, EveryListCopesWithAnEmptyBox) {
     logIn();
-    player.updateUserMonsterList({});
-    player.updateTutorialProgress(kMixLessonStep);
+    player().updateUserMonsterList({});
+    player().updateTutorialProgress(kMixLessonStep);
     for (const auto& list :
          {MonsterBox::scene(), SellingMonster::scene(), SelectMixTarget::scene(),
           SelectOneMaterial::scene(0, {}, 7), SelectMultipleMaterial::scene(0, {})}) {
@@ -104,9 +104,9 @@ TEST_F(MonsterListsTest, SellsTenAtMostAndNeverALockedOrTeamMonster) {
     server().setBoxSize(account.playerId, 12);
     logIn();
     lock(locked);
-    player.saveLockedIds();
+    player().saveLockedIds();
     const auto before = onServer();
-    const int price = player.findUserMonster(slimes[0])->price;
+    const int price = player().findUserMonster(slimes[0])->price;
     open<SellingMonster>();
 
     tapMonster(leader());
@@ -130,12 +130,12 @@ TEST_F(MonsterListsTest, SellsTenAtMostAndNeverALockedOrTeamMonster) {
 
     press(getStringWithKey("Sell"));
     confirmSale();
-    EXPECT_EQ(player.gold, 9 * price);
-    EXPECT_EQ(player.monsters.size(), before.monsterIds.size() - 9);
-    EXPECT_TRUE(player.findUserMonster(locked));
+    EXPECT_EQ(player().gold, 9 * price);
+    EXPECT_EQ(player().monsters.size(), before.monsterIds.size() - 9);
+    EXPECT_TRUE(player().findUserMonster(locked));
     EXPECT_THAT(shownTexts(findPicture("sell_textfield.png")), Contains("0"));
     EXPECT_EQ(countColor(), kWhite);
-    expectSameAfterLogin();
+    expectSameAsFreshLogin();
 }
 
 TEST_F(MonsterListsTest, ARareMonsterIsSoldOnlyAfterAWarningAndAnAnswer) {
@@ -154,18 +154,18 @@ TEST_F(MonsterListsTest, ARareMonsterIsSoldOnlyAfterAWarningAndAnAnswer) {
     press(getStringWithKey("Sell"));
     press(getStringWithKey("Confirm"));
     confirmSale();
-    EXPECT_TRUE(player.findUserMonster(knight));
-    EXPECT_EQ(player.gold, 0);
+    EXPECT_TRUE(player().findUserMonster(knight));
+    EXPECT_EQ(player().gold, 0);
 
     press(getStringWithKey("Retry"));
     runSeconds(1);
     EXPECT_THAT(onServer().monsterIds, Not(Contains(knight)));
-    expectSameAfterLogin();
+    expectSameAsFreshLogin();
 }
 
 TEST_F(MonsterListsTest, TheLastMonsterIsNotSold) {
     logIn();
-    player.updateUserTeamList(0, {});
+    player().updateUserTeamList(0, {});
     open<SellingMonster>();
     for (const int id : onServer().monsterIds) tapMonster(id);
     press(getStringWithKey("Sell"));
@@ -246,8 +246,8 @@ TEST_F(MonsterListsTest, TheMixLessonPicksTheEarliestTargetAndTheRarerOfEquals) 
         std::tie(monster.cdate, monster.rarity, monster.faction_main_id) =
             std::tie(date, rarity, faction);
     }
-    player.updateSortMonsterCondition(UserMonsterSortBy::Hp);
-    player.updateUserMonsterList(box);
+    player().updateSortMonsterCondition(UserMonsterSortBy::Hp);
+    player().updateUserMonsterList(box);
     EXPECT_EQ(mixLessonTarget()->player_monster_id, 3);
 }
 
@@ -255,8 +255,8 @@ TEST_F(MonsterListsTest, TheMixLessonScrollsToItsMonsterAndBlocksOnlyWhenItCanBe
     server().advanceTime(60);
     const std::vector<int> knights = giveSeveral(40, kKnight);
     logIn();
-    player.updateSortMonsterCondition(UserMonsterSortBy::Rarity);
-    player.updateTutorialProgress(kMixLessonStep);
+    player().updateSortMonsterCondition(UserMonsterSortBy::Rarity);
+    player().updateTutorialProgress(kMixLessonStep);
     const int target = mixLessonTarget()->player_monster_id;
     const auto tapFinger = [this] {
         waitFor<TutorialAlertPopup>();
@@ -274,7 +274,7 @@ TEST_F(MonsterListsTest, TheMixLessonScrollsToItsMonsterAndBlocksOnlyWhenItCanBe
     open<SelectMixTarget>();
     EXPECT_TRUE(findButton("btn_titlebar.png")) << "without coins";
 
-    player.gold = 100;
+    player().gold = 100;
     open<SelectMixTarget>();
     tapFinger();
     EXPECT_EQ(waitFor<MixingMonster>()->targetId(), target);
@@ -284,7 +284,7 @@ TEST_F(MonsterListsTest, TheMixLessonScrollsToItsMonsterAndBlocksOnlyWhenItCanBe
     tapFinger();
     EXPECT_EQ(waitFor<MixingMonster>()->materialIds()[0], knights[1]);
 
-    player.monsters[0].exp = 1;
+    player().monsters[0].exp = 1;
     open<SelectMixTarget>();
     EXPECT_FALSE(findButton("btn_gold_steep_small.png"));
     pressBack();

@@ -13,7 +13,7 @@ using testing::IsSupersetOf;
 
 class MonsterTeamTest : public CampFixture {
 public:
-    void openTeams() { open<MonsterTeam>(true, player.currentTeamIndex, player.teams); }
+    void openTeams() { open<MonsterTeam>(true, player().currentTeamIndex, player().teams); }
     int page() { return find<PageScrollLayer>()->getCurrentPage(); }
     void tapSlot(int slot, double hold = 0) {
         tap(arriveAt<MonsterTeam>()->slotButton(page(), slot), hold);
@@ -58,8 +58,8 @@ TEST_F(MonsterTeamTest, EditsUpToTheCostCapAndSavesOnLeaving) {
     tapMonster(fox);
 
     arriveAt<MonsterTeam>();
-    const PlayerMonster light = *player.findUserMonster(seraph);
-    const PlayerMonster fire = *player.findUserMonster(fox);
+    const PlayerMonster light = *player().findUserMonster(seraph);
+    const PlayerMonster fire = *player().findUserMonster(fox);
     EXPECT_THAT(shownTexts(), IsSupersetOf({std::string("20/20"), iToFS(light.hp + fire.hp),
                                             iToFS(light.atk), iToFS(fire.atk)}));
     screenshot("team_editing");
@@ -69,11 +69,11 @@ TEST_F(MonsterTeamTest, EditsUpToTheCostCapAndSavesOnLeaving) {
     server().breakNextAnswer(local_server::Breakage::Refused);
     pressBack();
     waitForText("2006");
-    EXPECT_THAT(player.teams[0], ElementsAre(knight, slime, 0, 0, 0));
+    EXPECT_THAT(player().teams[0], ElementsAre(knight, slime, 0, 0, 0));
     press(getStringWithKey("Retry"));
     waitFor<MonstersShop>();
     EXPECT_THAT(onServer().teams[0], ElementsAre(seraph, 0, 0, fox, 0));
-    expectSameAfterLogin();
+    expectSameAsFreshLogin();
 }
 
 TEST_F(MonsterTeamTest, SavesOnlyAChangeOfWhichThePageIsOne) {
@@ -92,15 +92,15 @@ TEST_F(MonsterTeamTest, SavesOnlyAChangeOfWhichThePageIsOne) {
     runSeconds(0.6);
     pressBack();
     waitFor<MonstersShop>();
-    EXPECT_EQ(player.currentTeamIndex, 1);
-    expectSameAfterLogin();
+    EXPECT_EQ(player().currentTeamIndex, 1);
+    expectSameAsFreshLogin();
 }
 
 TEST_F(MonsterTeamTest, ATeamOverTheCapMustBeMendedEvenDuringTheLesson) {
     const int seraph = give(kSeraph);
     setTeam(2, {seraph, give(kKnight)});
     logIn();
-    player.updateTutorialProgress(kTeamLessonStep);
+    player().updateTutorialProgress(kTeamLessonStep);
     openTeams();
     EXPECT_EQ(page(), 2);
     for (int refusal = 0; refusal < 2; ++refusal) {
@@ -111,7 +111,7 @@ TEST_F(MonsterTeamTest, ATeamOverTheCapMustBeMendedEvenDuringTheLesson) {
     }
     screenshot("team_over_cost");
 
-    player.updateTutorialProgress(0);
+    player().updateTutorialProgress(0);
     tapSlot(1);
     press("word_empty_tc.png");
     arriveAt<MonsterTeam>();
@@ -123,7 +123,7 @@ TEST_F(MonsterTeamTest, ATeamOverTheCapMustBeMendedEvenDuringTheLesson) {
 TEST_F(MonsterTeamTest, CopesWithOddTeamLists) {
     const int fox = give(kFox);
     logIn();
-    player.updateTutorialProgress(kTeamLessonStep);
+    player().updateTutorialProgress(kTeamLessonStep);
     auto* screen = open<MonsterTeam>(true, 9, Teams{{fox, 999}, {}, {0, 0, 0, 0, 0, fox}});
     EXPECT_EQ(page(), 0);
     EXPECT_FALSE(screen->slotButton(0, 2));
@@ -138,17 +138,18 @@ TEST_F(MonsterTeamTest, TheLessonFillsTheFifthSlotWhenAMonsterFits) {
     giveSeveral(40, kSeraph);
     const int fox = give(kFox);
     logIn();
-    player.updateSortMonsterCondition(UserMonsterSortBy::Rarity);
-    player.updateUserTeamList(1, player.teams);
-    player.updateTutorialProgress(kTeamLessonStep);
+    player().updateSortMonsterCondition(UserMonsterSortBy::Rarity);
+    player().updateUserTeamList(1, player().teams);
+    player().updateTutorialProgress(kTeamLessonStep);
 
     int cost = 0;
-    for (const int id : player.teams[0]) cost += player.getUserMonsterByPlayerMonsterId(id).cost;
-    player.maxCost = cost + 1;
+    for (const int id : player().teams[0])
+        cost += player().getUserMonsterByPlayerMonsterId(id).cost;
+    player().maxCost = cost + 1;
     openTeams();
     EXPECT_TRUE(findButton("btn_titlebar.png")) << "when nothing fits";
 
-    player.maxCost = cost + 2;
+    player().maxCost = cost + 2;
     openTeams();
     press(getStringWithKey("OK"));
     runSeconds(0.5);

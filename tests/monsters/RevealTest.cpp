@@ -64,7 +64,7 @@ TEST_F(RevealTest, TheDelegateIsToldOnceHoweverTheShowEnds) {
 TEST_F(RevealTest, SeveralResultsArePagedUntilATapLeaves) {
     const Ids drawn{give(kKnight), give(kSeraph), give(kSlime)};
     logIn();
-    player.tutorialJustFinished = true;
+    player().tutorialJustFinished = true;
     show(DrawMonster::scene(DrawType::FriendPoints, drawn, {}));
     runSeconds(0.5);
     drag({320, 790}, {320, 500});
@@ -74,21 +74,21 @@ TEST_F(RevealTest, SeveralResultsArePagedUntilATapLeaves) {
     screenshot("results_page");
     EXPECT_EQ(find<PageScrollLayer>()->getCurrentPage(), 1);
     tap(Point(320, 600), kLongPress);
-    waitForText(player.getUserMonsterByPlayerMonsterId(drawn[1]).name);
+    waitForText(player().getUserMonsterByPlayerMonsterId(drawn[1]).name);
     closeCard();
 
-    player.maxCost = 0;
+    player().maxCost = 0;
     tap(Point(320, 600));
     waitFor<MonsterTeam>();
-    EXPECT_TRUE(player.tutorialJustFinished);
+    EXPECT_TRUE(player().tutorialJustFinished);
 }
 
 TEST_F(RevealTest, ASingleResultEndsTheTutorialAndNoResultLeavesAtOnce) {
     const int drawn = give(kKnight);
     logIn();
-    player.tutorialJustFinished = true;
+    player().tutorialJustFinished = true;
     open<DrawResult>(Ids{drawn});
-    EXPECT_FALSE(player.tutorialJustFinished);
+    EXPECT_FALSE(player().tutorialJustFinished);
     closeCard();
     for (const char* key : {"Tutorial_0_Draw_Gem_After", "Tutorial_0_End"}) {
         waitForText(getStringWithKey(key));

@@ -3,26 +3,29 @@
 #include <string>
 #include <vector>
 
+#include "data/SettingsKeys.h"
+#include "data/TextHelpers.h"
 #include "engine/EditBox.h"
-#include "support/AccountFixture.h"
+#include "engine/Settings.h"
+#include "screens/account/TapStart.h"
+#include "screens/home/MainPage.h"
+#include "support/GameTest.h"
+#include "ui/BasePopup.h"
 
 namespace emberlyn {
 
 /// A device with the content installed and the terms agreed, on the way to a login.
-class AccountScreensTest : public AccountFixture {
+class AccountScreensTest : public GameTest {
 protected:
     AccountScreensTest() { installContent(); }
 
     static std::string stored(const char* key) { return Settings::sharedInstance().getString(key); }
-    static UserGameData& user() { return UserGameData::sharedInstance(); }
 
     /// An account that this device has already logged in to today.
     int knownAccount(const local_server::AccountSetup& setup = {}) {
         const auto account = server().createAccount(setup);
-        Settings& settings = Settings::sharedInstance();
-        settings.setString(setting::kGameCode, account.gameCode);
-        settings.setString(setting::kGameId, iToS(account.gameId));
-        settings.setInt(setting::kLastLoginTime, server().now());
+        rememberAccount(account);
+        Settings::sharedInstance().setInt(setting::kLastLoginTime, server().now());
         return account.playerId;
     }
 
@@ -30,7 +33,6 @@ protected:
         show(TapStart::scene());
         tap({320, 600});
     }
-    void pressCaption(const char* key) { press(getStringWithKey(key)); }
     void waitForMessage(const char* key) {
         waitForText(getStringWithKey(key));
         runSeconds(0.5);
@@ -39,13 +41,7 @@ protected:
         waitFor<EditBox>();
         type(findAll<EditBox>()[0], upper);
         type(findAll<EditBox>()[1], lower);
-        pressCaption("Confirm");
-    }
-    /// Reads the message and closes it.
-    void acknowledge(const char* key) {
-        waitForMessage(key);
-        pressCaption("OK");
-        runSeconds(0.3);
+        pressKey("Confirm");
     }
 
     /// Closes one popup after the other, and returns what each of them said.

@@ -41,7 +41,7 @@ protected:
     void reloadInBattle() {
         show(GameScene::sceneWithGameData(makeBattle({{}}, {{{}}}), false));
         find<GameScene>()->onLeave();
-        pressCaption("Leave");
+        pressKey("Leave");
         waitFor<LoadPlayerInfoScene>();
     }
 };
@@ -52,15 +52,15 @@ TEST_F(LoginTest, AKnownDeviceLogsInByItself) {
     EXPECT_TRUE(showsText(" ID : " + iToFS(sToI(stored(setting::kGameId)))));
     EXPECT_THAT(closePopups(), ElementsAre(says("Daily_Reward_Summary")));
     EXPECT_EQ(find<WebViewPopup>(waitFor<MainPage>()), nullptr);
-    EXPECT_EQ(user().playerName, "Mira");
+    EXPECT_EQ(player().playerName, "Mira");
 }
 
 TEST_F(LoginTest, ANewDayBringsItsPopupsOneAtATimeAlsoAfterARetry) {
-    const int player = knownAccount();
+    const int playerId = knownAccount();
     server().advanceTime(kDay);
     server().breakNextAnswer(Breakage::HttpError, "AutoStartGame");
     tapTitle();
-    pressCaption("Retry");
+    pressKey("Retry");
 
     const auto said = closePopups();
     ASSERT_GE(said.size(), 4u);
@@ -68,7 +68,7 @@ TEST_F(LoginTest, ANewDayBringsItsPopupsOneAtATimeAlsoAfterARetry) {
     EXPECT_THAT(said, Contains(says("Won_Yesterday_Clan_War")));
     EXPECT_THAT(said.back(), says("Daily_Reward_Summary"));
     EXPECT_NE(find<WebViewPopup>(waitFor<MainPage>()), nullptr);
-    EXPECT_EQ(user().gold, server().accountState(player).wallet.gold);
+    EXPECT_EQ(player().gold, server().accountState(playerId).wallet.gold);
 }
 
 TEST_F(LoginTest, TheDayTurnsAtThreeOnlyForTheAutomaticLogin) {
@@ -84,17 +84,17 @@ TEST_F(LoginTest, TheDayTurnsAtThreeOnlyForTheAutomaticLogin) {
 }
 
 TEST_F(LoginTest, ATeamThatCostsTooMuchLeadsToTeamEditing) {
-    const int player = knownAccount();
+    const int playerId = knownAccount();
     std::vector<int> team;
-    for (int i = 0; i < 5; ++i) team.push_back(server().giveMonster(player, 18));
-    server().setTeam(player, 1, team);
+    for (int i = 0; i < 5; ++i) team.push_back(server().giveMonster(playerId, 18));
+    server().setTeam(playerId, 1, team);
     tapTitle();
     closePopups();
     waitFor<MonsterTeam>();
 }
 
 TEST_F(LoginTest, OneLoginInTenAsksForEachFavourAboveTheFirstLevel) {
-    const int player = knownAccount();
+    const int playerId = knownAccount();
     const auto popupsWithDraw = [&](int draw) {
         int seed = 0;
         while (Random::seed48(seed), Random::next48() % 10 != draw) ++seed;
@@ -103,33 +103,33 @@ TEST_F(LoginTest, OneLoginInTenAsksForEachFavourAboveTheFirstLevel) {
         return closePopups();
     };
     EXPECT_EQ(popupsWithDraw(0).size(), 1u);
-    server().setLevel(player, 2);
+    server().setLevel(playerId, 2);
     EXPECT_THAT(popupsWithDraw(0).front(), says("Do_you_like_Emberlyn"));
     EXPECT_THAT(popupsWithDraw(1).front(), says("Emberlyn_needs_your_support"));
     EXPECT_EQ(popupsWithDraw(2).size(), 1u);
 }
 
 TEST_F(LoginTest, TheTitleScreenKeepsARefusedPlayer) {
-    const int player = knownAccount();
+    const int playerId = knownAccount();
     leaveSavedBattle();
-    server().endSession(player);
+    server().endSession(playerId);
     tapTitle();
     acknowledge("Game_Session_Message");
     EXPECT_TRUE(hasSavedBattle());
 
-    server().setLocked(player, true);
+    server().setLocked(playerId, true);
     tap({320, 600});
     acknowledge("Account_Locked_Message");
     EXPECT_FALSE(hasSavedBattle());
     EXPECT_FALSE(UserGameData::isInitialized);
 
-    server().setLocked(player, false);
+    server().setLocked(playerId, false);
     server().setMaintenance(true);
     tap({320, 600});
     waitForMessage("Our_server_is_under_maintenance");
     server().setMaintenance(false);
     server().requireAppVersion("99.0");
-    pressCaption("Retry");
+    pressKey("Retry");
     waitFor<AppUpdatePopup>();
     EXPECT_FALSE(UserGameData::isInitialized);
 }
@@ -138,7 +138,7 @@ TEST_F(LoginTest, ThePasswordFormRefusesBadEntriesAndThenLogsIn) {
     const auto account = server().createAccount({.name = "Mira", .password = kPassword});
     const std::string id = iToS(account.gameId);
     tapTitle();
-    pressCaption("Existing_Player");
+    pressKey("Existing_Player");
     const std::pair<std::string, std::string> malformed[] = {
         {"", kPassword}, {"-" + id, kPassword}, {id, ""}, {id, "seven77"}, {id, "with a blank"}};
     for (const auto& [typedId, typedPassword] : malformed) {
@@ -155,7 +155,7 @@ TEST_F(LoginTest, ThePasswordFormRefusesBadEntriesAndThenLogsIn) {
     fillForm(id, kPassword);
     closePopups();
     waitFor<MainPage>();
-    EXPECT_EQ(user().playerName, "Mira");
+    EXPECT_EQ(player().playerName, "Mira");
     EXPECT_EQ(stored(setting::kGameId), id);
 }
 
@@ -183,7 +183,7 @@ TEST_F(LoginTest, TheReloadInABattleGoesOnAtOnceOnTheSameDay) {
     reloadInBattle();
     waitFor<LoadQuestAreaScene>(0.2);
     EXPECT_FALSE(find<LoadPlayerInfoScene>());
-    EXPECT_EQ(user().playerName, "Mira");
+    EXPECT_EQ(player().playerName, "Mira");
 }
 
 TEST_F(LoginTest, TheReloadInABattleEndsANewDaysPopupsWithTheNews) {
@@ -197,14 +197,14 @@ TEST_F(LoginTest, TheReloadInABattleEndsANewDaysPopupsWithTheNews) {
     beforeFrame = [&] { wentOn = wentOn || find<LoadQuestAreaScene>(); };
     EXPECT_THAT(closePopups().back(), says("News"));
     EXPECT_TRUE(runUntil([&] { return wentOn; }, 1));
-    EXPECT_FALSE(user().shouldShowNotice);
+    EXPECT_FALSE(player().shouldShowNotice);
 }
 
 TEST_F(LoginTest, CancellingTheReloadsRetryLeadsToTheTitleScreen) {
     knownAccount();
     server().breakNextAnswer(Breakage::Refused, "AutoStartGame");
     reloadInBattle();
-    pressCaption("Cancel");
+    pressKey("Cancel");
     waitFor<TapStart>(1);
 }
 
@@ -224,7 +224,7 @@ TEST_F(LoginTest, EachNewGameDayForcesOneRelogin) {
         waitFor<DailyRelogin>();
         waitForMessage("Daily_Update_Desc");
         screenshot("account_daily_relogin");
-        pressCaption("OK");
+        pressKey("OK");
         waitFor<TapStart>();
         tap({320, 600});
     }

@@ -16,7 +16,7 @@ class NewAccountTest : public AccountScreensTest {
 protected:
     void joinAndSummon(const std::string& crest) {
         press(crest);
-        pressCaption("Confirm");
+        pressKey("Confirm");
         runSeconds(1.3);
         screenshot("account_clan_chosen");
         waitFor<DrawMonster>();
@@ -41,12 +41,12 @@ TEST_F(NewAccountTest, AnInvitedPlayerGoesFromTheNameToTheHomePage) {
     tapTitle();
     waitFor<SelectUser>();
     screenshot("account_choice");
-    pressCaption("New_player");
+    pressKey("New_player");
     fillForm("燼火 7", code);
     waitFor<SelectClan>();
     screenshot("account_clans");
     press("corvane.png");
-    pressCaption("Cancel");
+    pressKey("Cancel");
     joinAndSummon("phoenix.png");
 
     runSeconds(0.6);
@@ -56,9 +56,9 @@ TEST_F(NewAccountTest, AnInvitedPlayerGoesFromTheNameToTheHomePage) {
     EXPECT_THAT(said.back(), says("Invitation_Code_Bonus"));
     EXPECT_THAT(said, Not(Contains(says("Daily_Reward_Summary"))));
     waitFor<MainPage>();
-    EXPECT_EQ(user().playerName, "燼火 7");
-    EXPECT_EQ(user().playerClanCode, "phoenix");
-    EXPECT_THAT(user().getUserMonsterMonsterIdList(), Contains(SelectClan::beginMonster));
+    EXPECT_EQ(player().playerName, "燼火 7");
+    EXPECT_EQ(player().playerClanCode, "phoenix");
+    EXPECT_THAT(player().getUserMonsterMonsterIdList(), Contains(SelectClan::beginMonster));
     EXPECT_NE(stored(setting::kGameCode), "");
     EXPECT_EQ(stored(setting::kNewUserInvitationCode), "");
 }
@@ -97,7 +97,7 @@ TEST_F(NewAccountTest, AnAcceptedCodeIsKeptAndNotSentAgain) {
     EXPECT_FALSE(fields[1]->isEnabled());
     EXPECT_EQ(fields[1]->getText(), code);
     type(fields[0], "Mira");
-    pressCaption("Confirm");
+    pressKey("Confirm");
     waitFor<SelectClan>();
     EXPECT_EQ(server().requestCount("RedeemInvitationCode"), 1);
 }
@@ -119,7 +119,7 @@ TEST_F(NewAccountTest, ASocialIdentityGetsAnAccountAndThenLogsInToIt) {
     fillForm("Mira", "");
     joinAndSummon("corvane.png");
     closePopups();
-    EXPECT_EQ(user().fbId, "4711");
+    EXPECT_EQ(player().fbId, "4711");
 
     const std::string gameId = stored(setting::kGameId);
     Settings::sharedInstance().setString(setting::kGameCode, "");
@@ -134,9 +134,9 @@ TEST_F(NewAccountTest, CancellingAFailedCreationLeadsToTheTitleScreen) {
     server().setReachable(false);
     show(FirstDrawResult::scene(44));
     closeCard();
-    pressCaption("Retry");
+    pressKey("Retry");
     runSeconds(1);
-    pressCaption("Cancel");
+    pressKey("Cancel");
     waitFor<TapStart>(1);
     EXPECT_EQ(stored(setting::kGameCode), "");
 }

@@ -31,13 +31,11 @@ protected:
 
     template <class Page>
     void open(const char* key) {
-        waitFor<SettingPage>();
-        runSeconds(0.5);
+        arriveAt<SettingPage>();
         drag({320, 400}, {320, 700});
         runSeconds(1);
         pressKey(key);
-        waitFor<Page>();
-        runSeconds(0.5);
+        arriveAt<Page>();
     }
 
     void goBack() {

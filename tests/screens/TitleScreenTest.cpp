@@ -19,11 +19,11 @@ TEST_F(TitleScreenTest, TheLogoLeadsToTheTermsWhichAreAskedUntilAgreed) {
 
     tap({320, 600});
     screenshot("account_terms");
-    pressCaption("TNC_disagree");
+    pressKey("TNC_disagree");
     runSeconds(1);
     EXPECT_TRUE(find<TapStart>());
     tap({320, 600});
-    pressCaption("TNC_agree");
+    pressKey("TNC_agree");
     waitFor<SelectUser>(1);
 
     tapTitle();
@@ -35,7 +35,7 @@ TEST_F(TitleScreenTest, ANewMasterVersionStartsTheDownloadBeforeTheLogin) {
     server().raiseMasterVersion();
     server().breakNextAnswer(local_server::Breakage::Refused, "GetMonsterDownloadZip");
     tapTitle();
-    pressCaption("Cancel");
+    pressKey("Cancel");
     runSeconds(0.3);
     EXPECT_FALSE(UserGameData::isInitialized);
 
@@ -74,9 +74,7 @@ TEST_F(TitleScreenTest, TheLastLoginsBannerOpensItsLinkAndMayComeTooLate) {
     runFrames(2);
     screenshot("account_title");
     tap({20, 20});
-    const auto calls = platform->callsOf("openURLWithAddressStr");
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(calls[0].arguments[0]), stored(setting::kBannerRedirectLink));
+    EXPECT_THAT(openedAddresses, testing::ElementsAre(stored(setting::kBannerRedirectLink)));
     EXPECT_EQ(server().requestCount("AutoStartGame"), 1);
 }
 
@@ -91,11 +89,11 @@ TEST_F(TitleScreenTest, ABannerThatArrivesUnderAPopupStaysUnderIt) {
     runSeconds(0.5);
 
     tap({20, 20});
-    EXPECT_TRUE(platform->callsOf("openURLWithAddressStr").empty());
-    pressCaption("OK");
+    EXPECT_THAT(openedAddresses, testing::IsEmpty());
+    pressKey("OK");
     runSeconds(0.5);
     tap({20, 20});
-    EXPECT_EQ(platform->callsOf("openURLWithAddressStr").size(), 1u) << "the banner is there";
+    EXPECT_THAT(openedAddresses, testing::SizeIs(1)) << "the banner is there";
     EXPECT_EQ(server().requestCount("AutoStartGame"), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/AccountScreensTest.h"
 #include "social/LikePopup.h"
 #include "social/RatePopup.h"
+#include "support/FakePlatformSide.h"
 
 namespace emberlyn {
 namespace {
@@ -17,7 +18,9 @@ protected:
         return addresses;
     }
 
-    const int player = knownAccount();
+    /// In place of the desktop's, so that the attempt at the social app can be seen.
+    std::shared_ptr<FakePlatformSide> platform = FakePlatformSide::install();
+    const int playerId = knownAccount();
     Host* const host = logInToEmptyScreen();
 };
 
@@ -27,20 +30,20 @@ TEST_F(FavourPopupTest, LikingPaysOnceTheServerHasAgreed) {
     host->showPopup(LikePopup::create(host));
     runSeconds(0.5);
     screenshot("favour_like");
-    pressCaption("Like");
+    pressKey("Like");
     waitForMessage("Connection_Error");
-    EXPECT_EQ(user().gem, 0);
+    EXPECT_EQ(player().gem, 0);
 
-    pressCaption("Retry");
+    pressKey("Retry");
     waitForMessage("Thanks_for_liking_our_Facebook_page");
     EXPECT_THAT(host->closedBy, ElementsAre());
     EXPECT_THAT(opened("openFacebookPage"), ElementsAre("fb://page/emberlyn"));
     EXPECT_THAT(opened("openURLWithAddressStr"), ElementsAre("http://social.example.com/emberlyn"));
-    pressCaption("OK");
+    pressKey("OK");
     runSeconds(0.6);
     EXPECT_THAT(host->closedBy, ElementsAre(FavourPopup::kAccept));
-    EXPECT_EQ(user().gem, 1);
-    EXPECT_EQ(server().accountState(player).wallet.gems, 1);
+    EXPECT_EQ(player().gem, 1);
+    EXPECT_EQ(server().accountState(playerId).wallet.gems, 1);
 }
 
 TEST_F(FavourPopupTest, RatingPaysAndDecliningSendsNothing) {
@@ -52,13 +55,13 @@ TEST_F(FavourPopupTest, RatingPaysAndDecliningSendsNothing) {
     EXPECT_EQ(server().requestCount("UpdatePlayerRated"), 0);
 
     host->showPopup(RatePopup::create(host));
-    pressCaption("Rate");
+    pressKey("Rate");
     acknowledge("Thanks_for_giving_us_rating");
     runSeconds(0.3);
     EXPECT_THAT(host->closedBy, ElementsAre(FavourPopup::kClose, FavourPopup::kAccept));
     EXPECT_THAT(opened("openURLWithAddressStr"), ElementsAre("http://store.example.com/emberlyn"));
-    EXPECT_EQ(user().gem, 1);
-    EXPECT_EQ(server().accountState(player).wallet.gems, 1);
+    EXPECT_EQ(player().gem, 1);
+    EXPECT_EQ(server().accountState(playerId).wallet.gems, 1);
 }
 
 }  // namespace

@@ -45,9 +45,7 @@ protected:
     Screen* walkTo(int pubRow) {
         waitFor<PubFriend>();
         touchRow(pubRow);
-        auto* screen = waitFor<Screen>();
-        runSeconds(0.5);
-        return screen;
+        return arriveAt<Screen>();
     }
     FriendList* openFriends() { return walkTo<FriendList>(0); }
     void openRequests() { walkTo<FriendRequest>(1); }

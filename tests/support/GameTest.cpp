@@ -21,8 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string autoStartRequest() {
-    return AutoStartGame::getAPI(Settings::sharedInstance().getString(setting::kGameCode), "", "",
-                                 "");
+    Settings& settings = Settings::sharedInstance();
+    return AutoStartGame::getAPI(settings.getString(setting::kGameCode), "",
+                                 settings.getString(setting::kLockedMonsterList), "");
 }
 
 /// Everything that both sides keep, as lines that a failure can show the difference of.
@@ -32,10 +33,12 @@ std::string describe(const UserGameData& player) {
     std::map<int, std::string> monsters;
     for (const auto& monster : player.monsters) {
         monsters[monster.player_monster_id] =
-            fmt::format("kind {} level {} exp {}", monster.monster_id, monster.lvl, monster.exp);
+            fmt::format("kind {} level {} exp {}{}{}", monster.monster_id, monster.lvl, monster.exp,
+                        monster.isInTeam ? " in a team" : "", monster.isLocked ? " locked" : "");
     }
     for (const auto& [id, line] : monsters) text += fmt::format("monster {}: {}\n", id, line);
-    return text + "teams " + testing::PrintToString(player.teams);
+    return text + fmt::format("team {} of ", player.currentTeamIndex) +
+           testing::PrintToString(player.teams);
 }
 
 }  // namespace

@@ -40,6 +40,14 @@ public:
     /// The same for a new account that has done the tutorial.
     local_server::Account logIn();
 
+    /// Waits for that screen or popup, and for it to slide in.
+    template <class Screen>
+    Screen* arriveAt() {
+        waitFor<Screen>();
+        runSeconds(0.5);
+        return find<Screen>();
+    }
+
     /// Presses the button whose caption is the text of that key.
     void pressKey(const std::string& textKey) { press(getStringWithKey(textKey)); }
     /// Waits for the popup with the text of that key, and closes it with "OK".
@@ -51,7 +59,7 @@ public:
     /// Answers the store's question.
     void confirmPurchase() { pressKey("Desktop_Store_Buy"); }
     void cancelPurchase() { pressKey("Desktop_Store_Cancel"); }
-    /// Checks that the wallet, the box and the teams equal what a fresh login reports.
+    /// Checks that the wallet, the box, its locks and the teams equal what a fresh login reports.
     void expectSameAsFreshLogin();
 
     /// What the game has asked of the desktop.

@@ -16,14 +16,6 @@ class QuestRoadTest : public GameTest {
 public:
     static constexpr char kForest[] = "btn_area_endlessforest_tc.png";
 
-    /// Waits for that screen or popup, and for it to slide in.
-    template <class Screen>
-    Screen* arriveAt() {
-        waitFor<Screen>();
-        runSeconds(0.5);
-        return find<Screen>();
-    }
-
     /// An empty screen to leave from.
     BaseUI* blankScreen() { return show(createNode<BaseUI>()); }
 

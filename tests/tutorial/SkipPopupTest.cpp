@@ -17,18 +17,18 @@ TEST_F(SkipPopupTest, NextClosesAtOnceAndSkipOnlyWhenTheServerAgrees) {
     };
     open();
     screenshot("lesson_skip");
-    pressCaption("Next");
+    pressKey("Next");
     runSeconds(0.4);
     EXPECT_EQ(server().requestCount("IgnorePlayerTutorial"), 0);
 
     open();
     server().breakNextAnswer(local_server::Breakage::Refused);
-    pressCaption("Skip");
-    pressCaption("Cancel");
+    pressKey("Skip");
+    pressKey("Cancel");
     runSeconds(1);
     EXPECT_THAT(host->closedBy, ElementsAre(TutorialWithSkipPopup::kNext));
 
-    pressCaption("Skip");
+    pressKey("Skip");
     runSeconds(0.5);
     EXPECT_EQ(host->closedBy.back(), TutorialWithSkipPopup::kSkip);
     EXPECT_EQ(server().accountState(player).tutorialProgress, 0);
