@@ -41,15 +41,15 @@ protected:
     }
 
     void giveGems(int gems) {
-        server->setWallet(account.playerId, {.gems = gems});
-        logIn();
+        server().setWallet(account.playerId, {.gems = gems});
+        logIn(account);
     }
 
     bool helperListAsksTheServer() {
-        const int before = server->requestCount("GetQuestHelperList");
+        const int before = server().requestCount("GetQuestHelperList");
         SelectFriend::replaceSceneIfAPISuccess(show(createNode<BaseUI>()));
         waitFor<SelectFriend>();
-        return server->requestCount("GetQuestHelperList") > before;
+        return server().requestCount("GetQuestHelperList") > before;
     }
 
     void expectLeftForTheMap() {
@@ -88,7 +88,7 @@ TEST_F(EndPathsTest, AQuestIsPlayedFromTheServersAnswerToItsRewards) {
     EXPECT_EQ(player().gold, coins);
     ASSERT_GT(player().lvl, 1);
     waitFor<LevelUpBoard>();
-    const auto onServer = server->accountState(account.playerId);
+    const auto onServer = server().accountState(account.playerId);
     EXPECT_EQ(player().monsters.size(), onServer.monsterIds.size());
     EXPECT_EQ(player().newMonsterIds.size(), data().capturedMonsters.size());
     EXPECT_FALSE(data().capturedMonsters.empty());
@@ -100,7 +100,7 @@ TEST_F(EndPathsTest, AQuestIsPlayedFromTheServersAnswerToItsRewards) {
     pressKey("End_Quest");
     pressKey("Add_friend");
     waitForKey("Request_Friend_Success");
-    EXPECT_THAT(server->lastRequest("RequestFriend"),
+    EXPECT_THAT(server().lastRequest("RequestFriend"),
                 HasSubstr("fd_player_id=" + data().friendPlayerID));
     pressKey("OK");
     expectLeftForTheMap();
@@ -152,7 +152,7 @@ TEST_F(EndPathsTest, TheLastGemBuysOneContinueAndThenTheStoreIsOffered) {
     giveGems(1);
     startQuest();
     die();
-    server->breakNextAnswer(Breakage::Refused, "ContinueQuest");
+    server().breakNextAnswer(Breakage::Refused, "ContinueQuest");
     pressKey("Continue");
     waitForKey("CONFIRM_CONTINUE_GAME_PLAY");
     pressKey("Continue");
@@ -162,7 +162,7 @@ TEST_F(EndPathsTest, TheLastGemBuysOneContinueAndThenTheStoreIsOffered) {
     waitForPlayerTurn();
     EXPECT_EQ(data().getCurrentHP(), data().totalBufferHP);
     EXPECT_EQ(player().gem, 0);
-    EXPECT_EQ(server->accountState(account.playerId).wallet.gems, 0);
+    EXPECT_EQ(server().accountState(account.playerId).wallet.gems, 0);
     EXPECT_EQ(GameSaveManager::getSavedGameData()->playerTotalGemBeforeGameStart, 0);
 
     runSeconds(0.5);
@@ -172,7 +172,7 @@ TEST_F(EndPathsTest, TheLastGemBuysOneContinueAndThenTheStoreIsOffered) {
     pressKey("Continue");
     pressKey("Buy");
     auto* shop = waitFor<GamePlayGemShopScene>();
-    EXPECT_EQ(server->requestCount("ContinueQuest"), 2);
+    EXPECT_EQ(server().requestCount("ContinueQuest"), 2);
     shop->delegate->onPurchaseProductSuccessWithGems(shop, 6);
     EXPECT_EQ(GameSaveManager::getSavedGameData()->playerTotalGemBeforeGameStart, 6);
     shop->delegate->onGamePlayGemShopSceneCloseClicked(shop);
@@ -181,20 +181,20 @@ TEST_F(EndPathsTest, TheLastGemBuysOneContinueAndThenTheStoreIsOffered) {
 
 TEST_F(EndPathsTest, AWinThatCannotBeReportedIsKeptUntilThePlayerGivesItUp) {
     openWonQuest();
-    server->setMaintenance(true);
+    server().setMaintenance(true);
     pressKey("OK");
     waitForKey("Our_server_is_under_maintenance");
     runSeconds(0.5);
     EXPECT_FALSE(findButton(getStringWithKey("Retire")));
 
-    server->setMaintenance(false);
-    server->breakNextAnswer(Breakage::BadJson, "CompleteQuest");
-    server->breakNextAnswer(Breakage::BadJson, "CompleteQuest");
+    server().setMaintenance(false);
+    server().breakNextAnswer(Breakage::BadJson, "CompleteQuest");
+    server().breakNextAnswer(Breakage::BadJson, "CompleteQuest");
     pressKey("Retry");
     pressKey("Retire");
     pressKey("Cancel");
     pressKey("Retire");
-    EXPECT_EQ(server->requestCount("CompleteQuest"), 3);
+    EXPECT_EQ(server().requestCount("CompleteQuest"), 3);
     EXPECT_TRUE(isSaved());
     pressKey("OK");
     expectLeftForTheMap();
@@ -210,14 +210,14 @@ TEST_F(EndPathsTest, RefusalsEndTheSavedBattleButAnOutdatedAppKeepsIt) {
     const int id = account.playerId;
     for (const Case& refusal : std::vector<Case>{
              {"Unable_to_connect_to_server", false,
-              [&] { server->breakNextAnswer(Breakage::Refused); }},
-             {"Game_Session_Message", false, [&] { server->endSession(id); }},
-             {"Account_Locked_Message", false, [&] { server->setLocked(id, true); }},
-             {"Update_Immediately", true, [&] { server->requireAppVersion("9.0.0"); }}}) {
+              [&] { server().breakNextAnswer(Breakage::Refused); }},
+             {"Game_Session_Message", false, [&] { server().endSession(id); }},
+             {"Account_Locked_Message", false, [&] { server().setLocked(id, true); }},
+             {"Update_Immediately", true, [&] { server().requireAppVersion("9.0.0"); }}}) {
         SCOPED_TRACE(refusal.message);
-        server->setLocked(id, false);
-        server->setStamina(id, 10);
-        logIn();
+        server().setLocked(id, false);
+        server().setStamina(id, 10);
+        logIn(account);
         openWonQuest();
         refusal.cause();
         pressKey("OK");
@@ -243,11 +243,11 @@ TEST_F(EndPathsTest, OnlyAFriendsLeaderSkillIsReported) {
         player().chosenHelper.monsterInfo.leader_skill_code = "fire_might";
         player().chosenHelper.fd_helper_type = isFriend ? 1 : 2;
         openWonQuest();
-        server->breakNextAnswer(Breakage::BadJson);
+        server().breakNextAnswer(Breakage::BadJson);
         pressKey("OK");
         waitFor<RetryConnectionPopup>();
         EXPECT_EQ(
-            server->lastRequest("CompleteQuest").ends_with("&friend_leader_skill_code=fire_might"),
+            server().lastRequest("CompleteQuest").ends_with("&friend_leader_skill_code=fire_might"),
             isFriend);
     }
 }
@@ -271,7 +271,7 @@ TEST_F(BattleBuilderTest, TakesTheTeamTheHelperAndTheTutorialsRules) {
     answer.startQuestList[1].roundList[0].initial_cd = 4;
     const PlayerMonster& leader = *player().findUserMonster(player().teams[0][0]);
     const MonsterInfo& helper = player().chosenHelper.monsterInfo;
-    player().chosenTask.task_title = std::string(98, 'a') + "龍";
+    player().chosenTask.task_title = std::string(98, 'a').append("龍");
 
     Ref<GameData> battle = buildBattle(answer, player(), {leader.player_monster_id, 0});
     ASSERT_EQ(battle->teammates.size(), 6u);

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "app/ApplyLogin.h"
 #include "battle_scene/GameSaveManager.h"
-#include "data/Configuration.h"
-#include "data/Localization.h"
-#include "data/MonsterMasterList.h"
-#include "data/SettingsKeys.h"
 #include "data/TextHelpers.h"
-#include "data/UserGameData.h"
 #include "engine/Files.h"
-#include "engine/HttpClient.h"
-#include "engine/Settings.h"
-#include "local_server/LocalServer.h"
-#include "net/actions/ContentActions.h"
 #include "net/actions/QuestActions.h"
 #include "screens/quest/BattleBuilder.h"
 #include "support/BattleFixture.h"
-#include "support/FakePlatformSide.h"
 #include "ui/BaseLayer.h"
 
 namespace emberlyn {
@@ -27,28 +16,12 @@ protected:
     static constexpr int kArea = 4, kMission = 41, kTask = 411;
 
     void SetUp() override {
-        FakePlatformSide::install();
-        server = local_server::LocalServer::start({.seed = 1, .forTests = true});
-        ASSERT_TRUE(server);
-        Configuration::sharedInstance().serverEndpoint = server->endpoint();
-        account = server->createAccount();
-        Settings& settings = Settings::sharedInstance();
-        settings.setString(setting::kGameCode, account.gameCode);
-        settings.setString(setting::kPlayerId, iToS(account.playerId));
-        settings.setString(setting::kMonsterMasterVersion, iToS(server->masterVersion()));
-        storeMasterList();
-        logIn();
+        logIn(account);
         chooseQuest();
     }
 
-    static UserGameData& player() { return UserGameData::sharedInstance(); }
     static bool isSaved() { return Files::exists(GameSaveManager::getGameSavePath()); }
-    void pressKey(const char* key) { press(getStringWithKey(key)); }
     void waitForKey(const char* key) { waitForText(getStringWithKey(key)); }
-
-    void logIn() {
-        applyLoginAnswer(ask<AutoStartGame>(AutoStartGame::getAPI(account.gameCode, "", "", "")));
-    }
 
     StartQuest askToStart() {
         return ask<StartQuest>(StartQuest::getAPI(player().playerIdText, kArea, kMission, kTask,
@@ -59,33 +32,16 @@ protected:
         return buildBattle(answer, player(), player().teams.at(player().currentTeamIndex));
     }
 
-    std::unique_ptr<local_server::LocalServer> server;
-    local_server::Account account;
+    const local_server::Account account = server().createAccount();
 
 private:
-    std::string post(const std::string& request) {
-        std::string body;
-        HttpClient::sharedInstance().send(
-            {HttpRequest::Method::Post, server->requestUrl(), request},
-            [&body](const HttpResponse& response) { body = response.body; });
-        runFrames();
-        return body;
-    }
-
     template <class Answer>
     Answer ask(const std::string& request) {
         Answer answer;
-        const std::string body = post(request);
-        if (!answer.parseResponse(body).empty() || !answer.succeeded()) giveUp("refused: " + body);
+        const std::string body = fetch(request);
+        if (!BaseLayer::parseAnswer(answer, "", body).empty() || !answer.succeeded())
+            giveUp("refused: " + body);
         return answer;
-    }
-
-    void storeMasterList() {
-        // The game offers only the icons that it finds among its downloads.
-        std::filesystem::create_directory_symlink(Files::resourceFolder() + "/server/monsters",
-                                                  dataFolder() + kImageFolderName);
-        MonsterMasterList::storeMasterListStringData(post(GetMonsterMasterList::getAPI()));
-        ASSERT_TRUE(MonsterMasterList::sharedList().updateListInfo());
     }
 
     void chooseQuest() {

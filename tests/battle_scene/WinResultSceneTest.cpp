@@ -179,14 +179,14 @@ TEST_F(WinResultSceneTest, TheSecondTutorialBattleExplainsBeforeTheHelpersCard) 
 }
 
 TEST_F(WinResultSceneTest, AFailedFriendRequestCanBeRetriedOrDropped) {
-    server->addFriendRequest(account.playerId, player().chosenHelper.fd_player_id);
-    server->breakNextAnswer(local_server::Breakage::Refused);
+    server().addFriendRequest(account.playerId, player().chosenHelper.fd_player_id);
+    server().breakNextAnswer(local_server::Breakage::Refused);
     openWithHelper();
     pressKey("Add_friend");
     pressKey("Retry");
     waitForKey("Self_in_Adventurer_Pending_List");
 
-    server->breakNextAnswer(local_server::Breakage::BadJson);
+    server().breakNextAnswer(local_server::Breakage::BadJson);
     openWithHelper();
     pressKey("Add_friend");
     waitForText("2004");

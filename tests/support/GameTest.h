@@ -66,10 +66,11 @@ public:
     std::vector<std::string> openedAddresses;
     bool hasQuit = false;
 
-private:
-    void closeGame();
     /// Posts a request past the game, and returns the answer's body.
     std::string fetch(const std::string& request);
+
+private:
+    void closeGame();
 
     std::unique_ptr<local_server::LocalServer> server_;
     std::unique_ptr<GameApplication> application_;
