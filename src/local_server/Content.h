@@ -178,6 +178,9 @@ struct Content final {
     std::string noticeHtml;
     std::string gemSummonMessage;
     std::string friendSummonMessage;
+    /// What each gem pack gives, when it is not its base count; only tests set it.
+    std::optional<std::vector<int>> gemOffer;
+    std::string gemOfferMessage;
 };
 
 }  // namespace emberlyn::local_server

@@ -207,6 +207,13 @@ void LocalServer::setMaintenance(bool on) {
         [&](Conditions& conditions, Content&) { conditions.inMaintenance = on; });
 }
 
+void LocalServer::setGemOffer(const std::vector<int>& gems, const std::string& message) {
+    parts_->service.adjust([&](Conditions&, Content& content) {
+        content.gemOffer = gems;
+        content.gemOfferMessage = message;
+    });
+}
+
 void LocalServer::setReachable(bool reachable) {
     if (!reachable) {
         parts_->front.reset();

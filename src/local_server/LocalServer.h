@@ -98,6 +98,8 @@ public:
     void advanceTime(std::time_t seconds);
     void setSeed(std::uint32_t seed);
     void setMaintenance(bool on);
+    /// The gems that each pack gives from now on, and the store's message about them.
+    void setGemOffer(const std::vector<int>& gems, const std::string& message);
     /// Closes the port, or opens it again.
     void setReachable(bool reachable);
     int masterVersion() const;

@@ -1,5 +1,7 @@
 #include "battle_scene/GameScene.h"
+#include "data/TextHelpers.h"
 #include "desktop/WebView.h"
+#include "engine/Sprite.h"
 #include "screens/home/MainPage.h"
 #include "shop/DrawMonster.h"
 #include "shop/GamePlayGemShopScene.h"
@@ -71,6 +73,32 @@ TEST_F(GemStore, CreditsAPurchaseOnceAndACancelledOneNever) {
     buyWithALostAnswer();
     screenshot("gem_store");
     expectSameAsFreshLogin();
+}
+
+TEST_F(GemStore, AnOfferMarksOnlyItsLargerPacksAndAListOfTheWrongLengthShowsNone) {
+    logInWith({});
+    server().setGemOffer({1, 6, 12}, "");
+    show(GemsShop::scene());
+    waitForText(formatString(getStringWithKey("Unable_to_load_gem_list"), "2005"));
+    EXPECT_EQ(findButton("US$0.99"), nullptr);
+
+    server().setGemOffer({1, 6, 15, 30, 60, 100}, "巨龍祭：寶石加量！");
+    pressKey("Retry");
+    waitForText("巨龍祭");
+    runSeconds(0.5);
+    screenshot("gem_store_offer");
+    const auto badges = [this] {
+        return std::ranges::count_if(findAll<Sprite>(), [](const Sprite* sprite) {
+            return sprite->isShown() && sprite->getPictureName() == "icon_discount_tc.png";
+        });
+    };
+    EXPECT_EQ(badges(), 1);
+    EXPECT_TRUE(showsText("15"));
+    EXPECT_FALSE(showsText(formatString(getStringWithKey("Unable_to_load_gem_list"), "2005")));
+    drag({320, 300}, {320, 900});
+    runSeconds(1);
+    EXPECT_TRUE(showsText("100"));
+    EXPECT_EQ(badges(), 2);
 }
 
 TEST_F(GemStore, ThePanelOverALostBattleCreditsTheBattleAndOffersToContinue) {

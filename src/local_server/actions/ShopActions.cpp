@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "local_server/Content.h"
 #include "local_server/Prices.h"
 #include "local_server/Records.h"
 #include "local_server/Refusal.h"
@@ -25,7 +26,13 @@ constexpr std::array<Pack, 6> kPacks{{{"ek_packgems1", 1},
                                       {"ek_packgems5", 60},
                                       {"ek_packgems6", 85}}};
 
-Json getPurchaseGemList(Call&) {
+Json getPurchaseGemList(Call& call) {
+    const Content& content = call.world.content;
+    if (content.gemOffer) {
+        return Json()
+            .set("new_gem_list", *content.gemOffer)
+            .set("new_gem_message", content.gemOfferMessage);
+    }
     std::vector<int> gems;
     for (const Pack& pack : kPacks) gems.push_back(pack.gems);
     return Json().set("new_gem_list", gems).set("new_gem_message", "");
