@@ -2,6 +2,7 @@
 
 set(EMBERLYN_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined")
 option(EMBERLYN_WERROR "Treat warnings as errors" OFF)
+option(EMBERLYN_FUZZ "Build the fuzzers as well, which needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
