@@ -1,6 +1,7 @@
 #include "battle/enemies/EnemyRules.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 
 #include "battle/GameData.h"
@@ -163,6 +164,14 @@ TEST_F(EnemyRulesTest, TheDrawFollowsTheWeights) {
     EXPECT_NEAR(drawn["rare"], 1000, 100);
     EXPECT_EQ(drawn["rare"] + drawn["common"], 4000);
     EXPECT_EQ(drawSkill({{"never", 0}}), "");
+
+    // A table's weights saturate; the draw must neither overflow nor come up empty.
+    drawn.clear();
+    for (int i = 0; i < 4000; ++i) {
+        ++drawn[drawSkill({{"a", 6}, {"b", INT_MAX}, {"c", INT_MAX}, {"d", INT_MAX}})];
+    }
+    EXPECT_EQ(drawn[""], 0);
+    EXPECT_NEAR(drawn["d"], 1333, 150);
 }
 
 TEST_F(EnemyRulesTest, ReductionsApplyOneAfterTheOther) {

@@ -72,13 +72,15 @@ bool reduces(const LeaderGuard& guard, const GameData& data) {
 }  // namespace
 
 std::string drawSkill(const std::vector<ScheduledSkill>& candidates) {
-    std::int64_t total = 0;
+    // Wide enough that no table's weights can overflow the comparison below.
+    using Wide = __int128;
+    Wide total = 0;
     for (const ScheduledSkill& candidate : candidates) {
         if (candidate.ratio == ScheduledSkill::kAtOnce) return candidate.name;
         total += candidate.ratio;
     }
-    const std::int64_t draw = Random::next48();
-    std::int64_t sum = 0;
+    const Wide draw = Random::next48();
+    Wide sum = 0;
     for (const ScheduledSkill& candidate : candidates) {
         sum += candidate.ratio;
         if (sum * INT32_MAX > draw * total) return candidate.name;
