@@ -30,7 +30,9 @@ int withFactors(int value, float leaderFactor, float activeFactor) {
     return truncateToInt(static_cast<float>(value) * leaderFactor * activeFactor);
 }
 
+/// A picture that is missing, such as the frame of an unusual mix of attributes, is left out.
 Sprite* addOverlay(Node& portrait, const Ref<Sprite>& sprite, PortraitTag tag) {
+    if (!sprite) return nullptr;
     sprite->setScale(Teammate::kPortraitScale);
     sprite->setPosition(portrait.getContentSize().center());
     return portrait.addChild(sprite, 0, tag);
