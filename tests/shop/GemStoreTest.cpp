@@ -57,7 +57,23 @@ protected:
         runSeconds(0.5);
     }
 
+    /// Until the offer to continue for gems has opened the panel.
+    void loseABattle() {
+        battle = makeBattle({{}}, {{{.attack = 1'000'000, .coolDown = 1}}});
+        show(GameScene::sceneWithGameData(battle, false));
+        waitUntil("a turn", [&] { return battle->gameState == GameState::PlayerTurn; });
+        runSeconds(1);
+        battle->setCurrentHP(0);
+        battle->gameState = GameState::PlayerDead;
+        find<Game>()->gameFlowAction();
+        pressKey("Continue");
+        runSeconds(0.5);
+        pressKey("Continue");
+        pressKey("Buy");
+    }
+
     local_server::Account account;
+    Ref<GameData> battle;
 };
 
 TEST_F(GemStore, CreditsAPurchaseOnceAndACancelledOneNever) {
@@ -103,21 +119,28 @@ TEST_F(GemStore, AnOfferMarksOnlyItsLargerPacksAndAListOfTheWrongLengthShowsNone
 
 TEST_F(GemStore, ThePanelOverALostBattleCreditsTheBattleAndOffersToContinue) {
     logInWith({});
-    const auto battle = makeBattle({{}}, {{{.attack = 1'000'000, .coolDown = 1}}});
-    show(GameScene::sceneWithGameData(battle, false));
-    waitUntil("a turn", [&] { return battle->gameState == GameState::PlayerTurn; });
-    runSeconds(1);
-    battle->setCurrentHP(0);
-    battle->gameState = GameState::PlayerDead;
-    find<Game>()->gameFlowAction();
-
-    pressKey("Continue");
-    runSeconds(0.5);
-    pressKey("Continue");
-    pressKey("Buy");
+    loseABattle();
     buyWithALostAnswer();
     EXPECT_EQ(battle->playerTotalGemBeforeGameStart, 6);
     EXPECT_EQ(find<GamePlayGemShopScene>(), nullptr);
+    waitUntil("the offer", [this] { return findButton(getStringWithKey("Continue")) != nullptr; });
+}
+
+// As over a battle that was resumed at launch: the player's state is not there to be changed.
+TEST_F(GemStore, ThePanelBeforeALoginCreditsOnlyTheBattle) {
+    logInWith({});
+    UserGameData::isInitialized = false;
+    server().advanceTime(1000);
+    const std::int64_t clockOffset = player().clockOffset;
+    loseABattle();
+    waitForText("US$4.99");
+    press("US$4.99");
+    confirmPurchase();
+    waitUntil("the panel to close", [this] { return !find<GamePlayGemShopScene>(); });
+    EXPECT_EQ(battle->playerTotalGemBeforeGameStart, 6);
+    EXPECT_EQ(gemsOnServer(), 6);
+    EXPECT_EQ(player().gem, 0);
+    EXPECT_EQ(player().clockOffset, clockOffset);
     waitUntil("the offer", [this] { return findButton(getStringWithKey("Continue")) != nullptr; });
 }
 
