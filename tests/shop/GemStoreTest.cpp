@@ -91,10 +91,15 @@ TEST_F(GemStore, CreditsAPurchaseOnceAndACancelledOneNever) {
     expectSameAsFreshLogin();
 }
 
-TEST_F(GemStore, AnOfferMarksOnlyItsLargerPacksAndAListOfTheWrongLengthShowsNone) {
+TEST_F(GemStore, AnOfferMarksOnlyItsLargerPacksAndAListThatCannotBeShownCanBeAskedAgain) {
     logInWith({});
-    server().setGemOffer({1, 6, 12}, "");
+    server().setMaintenance(true);
     show(GemsShop::scene());
+    waitForText(getStringWithKey("Our_server_is_under_maintenance"));
+    EXPECT_EQ(findButton("US$0.99"), nullptr);
+    server().setMaintenance(false);
+    server().setGemOffer({1, 6, 12}, "");
+    pressKey("Retry");
     waitForText(formatString(getStringWithKey("Unable_to_load_gem_list"), "2005"));
     EXPECT_EQ(findButton("US$0.99"), nullptr);
 
