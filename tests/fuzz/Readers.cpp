@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "app/ApplyLogin.h"
 #include "battle/GameData.h"
 #include "battle/enemies/ESkillManager.h"
 #include "battle/enemies/EnemyRules.h"
@@ -47,7 +48,12 @@ fs::path scratch() {
 
 template <class Answer>
 void parseAs(const std::string& text) {
-    Answer().parseResponse(text);
+    Answer answer;
+    const bool accepted = answer.parseResponse(text).empty();
+    // What a login brings is taken into the player's state at once, lists inside texts and all.
+    if constexpr (std::is_base_of_v<LoginAnswer, Answer>) {
+        if (accepted) applyLoginAnswer(answer);
+    }
 }
 
 template <class... Answers>

@@ -12,7 +12,7 @@ namespace emberlyn::fuzz {
 /// Gives the engine its resources and a data folder of its own, and silences the log. Once.
 void prepare();
 
-/// The first byte picks the action whose answer the rest is.
+/// The first byte picks the action whose answer the rest is. An accepted login is also applied.
 std::string readAnswer(std::string_view input);
 /// The state text and the constant text of a saved battle, apart at the first zero byte. They are
 /// digested again, so that the reader gets past the digests.
