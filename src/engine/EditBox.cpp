@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kMargin = 8;
 constexpr float kFontShare = 0.62f;
-constexpr Color kPlaceholderColor{166, 166, 166};
-
 WeakRef<EditBox> focusedBox;
 
 }  // namespace
@@ -34,11 +32,6 @@ bool EditBox::init(Size size) {
 
 void EditBox::setText(const std::string& text) {
     text_ = text;
-    refresh();
-}
-
-void EditBox::setPlaceholder(const std::string& placeholder) {
-    placeholder_ = placeholder;
     refresh();
 }
 
@@ -118,10 +111,8 @@ void EditBox::onExit() {
 void EditBox::refresh() {
     const std::string typed = text_ + composition_;
     const bool hasFocus = focused() == this;
-    label_->setString(typed.empty() ? placeholder_
-                      : masked_     ? Utf8::encode(std::u32string(Utf8::length(typed), U'•'))
-                                    : typed);
-    label_->setColor(typed.empty() ? kPlaceholderColor : fontColor_);
+    label_->setString(masked_ ? Utf8::encode(std::u32string(Utf8::length(typed), U'•')) : typed);
+    label_->setColor(fontColor_);
 
     // A long text slides left while it is typed, so that its end stays in sight.
     const float width = typed.empty() ? 0 : label_->getWidth();

@@ -19,8 +19,6 @@ public:
 
     const std::string& getText() const { return text_; }
     void setText(const std::string& text);
-    /// Shown in grey while the box is empty.
-    void setPlaceholder(const std::string& placeholder);
     void setFontColor(Color color);
     /// In characters, not bytes; 0 for no limit.
     void setMaxLength(int characters) { maxLength_ = characters; }
@@ -30,7 +28,7 @@ public:
     void setMasked(bool masked);
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    /// What the box shows: the text, its dots or the placeholder.
+    /// What the box shows: the text or its dots.
     const std::string& getShownText() const;
 
     /// Called when the return key ends the typing.
@@ -55,7 +53,6 @@ private:
 
     std::string text_;
     std::string composition_;
-    std::string placeholder_;
     Color fontColor_;
     int maxLength_ = 0;
     bool numeric_ = false;

@@ -68,10 +68,6 @@ void Label::setString(const std::string& text) {
     layOut();
 }
 
-void Label::setFontSize(float fontSize) {
-    if (std::exchange(fontSize_, fontSize) != fontSize) layOut();
-}
-
 void Label::layOut() {
     const Font font(font_, fontSize_);
     auto characters = Utf8::decode(text_);

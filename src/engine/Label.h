@@ -28,7 +28,6 @@ public:
     /// A different text also renews the content size.
     void setString(const std::string& text);
     float getFontSize() const { return fontSize_; }
-    void setFontSize(float fontSize);
 
     /// The text as it is broken into lines.
     const std::vector<std::string>& getLines() const { return lines_; }

@@ -24,52 +24,23 @@ bool MenuItemSprite::init(const Ref<Node>& normal, MenuCallback callback) {
 }
 
 void MenuItemSprite::setNormalImage(const Ref<Node>& image) {
-    replaceImage(normal_, image);
-    setContentSize(image ? image->getContentSize() : Size());
-}
-
-void MenuItemSprite::setSelectedImage(const Ref<Node>& image) {
-    replaceImage(held_, image);
-}
-
-void MenuItemSprite::replaceImage(Ref<Node>& slot, const Ref<Node>& image) {
-    removeChild(slot);
-    slot = image;
+    removeChild(normal_);
+    normal_ = image;
     if (image) {
         image->setAnchorPoint({0, 0});
         addChild(image);
     }
-    showCurrentImage();
-}
-
-void MenuItemSprite::showCurrentImage() {
-    if (!held_) return;
-    held_->setVisible(isSelected());
-    if (normal_) normal_->setVisible(!isSelected());
-}
-
-void MenuItemSprite::selected() {
-    MenuItem::selected();
-    showCurrentImage();
-}
-
-void MenuItemSprite::unselected() {
-    MenuItem::unselected();
-    showCurrentImage();
+    setContentSize(image ? image->getContentSize() : Size());
 }
 
 void MenuItemSprite::setColor(Color color) {
     MenuItem::setColor(color);
-    for (Node* image : {normal_.get(), held_.get()}) {
-        if (image) image->setColor(color);
-    }
+    if (normal_) normal_->setColor(color);
 }
 
 void MenuItemSprite::setOpacity(int opacity) {
     MenuItem::setOpacity(opacity);
-    for (Node* image : {normal_.get(), held_.get()}) {
-        if (image) image->setOpacity(opacity);
-    }
+    if (normal_) normal_->setOpacity(opacity);
 }
 
 bool MenuItemToggle::init(std::vector<Ref<MenuItem>> states, MenuCallback callback) {

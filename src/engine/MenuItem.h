@@ -40,8 +40,8 @@ private:
     bool selected_ = false;
 };
 
-/// A button that shows a node and has its size. The pictures are its children, at (0, 0) by their
-/// corner, and follow its colour and opacity.
+/// A button that shows a node and has its size. The node is its child, at (0, 0) by its corner, and
+/// follows its colour and opacity.
 class MenuItemSprite : public MenuItem {
 public:
     static Ref<MenuItemSprite> create(const Ref<Node>& normal, MenuCallback callback = {}) {
@@ -52,20 +52,12 @@ public:
 
     Node* getNormalImage() const { return normal_.get(); }
     void setNormalImage(const Ref<Node>& image);
-    /// Shown in place of the normal picture while the item is held.
-    void setSelectedImage(const Ref<Node>& image);
 
-    void selected() override;
-    void unselected() override;
     void setColor(Color color) override;
     void setOpacity(int opacity) override;
 
 private:
-    void replaceImage(Ref<Node>& slot, const Ref<Node>& image);
-    void showCurrentImage();
-
     Ref<Node> normal_;
-    Ref<Node> held_;
 };
 
 /// A button that shows one of several items, and steps to the next before it calls back.

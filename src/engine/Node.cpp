@@ -227,10 +227,6 @@ void Node::unscheduleAll() {
     for (const auto& timer : std::exchange(timers_, {})) timer->cancelled = true;
 }
 
-bool Node::isScheduled(std::string_view key) const {
-    return std::ranges::find(timers_, key, &TimerState::key) != timers_.end();
-}
-
 void Node::advanceTimers(float seconds) {
     for (const auto& timer : std::vector(timers_)) {
         if (!isAwake() || !timer->advance(seconds)) continue;

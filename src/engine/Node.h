@@ -166,7 +166,6 @@ public:
     void unschedule(std::string_view key);
     /// Leaves the actions running.
     void unscheduleAll();
-    bool isScheduled(std::string_view key) const;
 
     /// Holds this node's own actions and timers, not its children's.
     void pause() { paused_ = true; }

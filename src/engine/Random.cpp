@@ -32,10 +32,6 @@ std::int32_t next48() {
     return static_cast<std::int32_t>(nrand48(state48));
 }
 
-double unit48() {
-    return erand48(state48);
-}
-
 void seed48(std::int64_t seed) {
     state48[0] = 0x330E;
     state48[1] = static_cast<unsigned short>(seed);

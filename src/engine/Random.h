@@ -11,9 +11,8 @@ std::uint32_t next32();
 int below(int bound);
 void seed32(std::uint32_t seed);
 
-/// The standard 48-bit generator: as lrand48 (31 bits), drand48 (from 0 up to 1) and srand48.
+/// The standard 48-bit generator: as lrand48 (31 bits) and srand48.
 std::int32_t next48();
-double unit48();
 void seed48(std::int64_t seed);
 
 }  // namespace emberlyn::Random

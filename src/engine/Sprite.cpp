@@ -50,10 +50,6 @@ void Sprite::setFrame(const SpriteFrame& frame) {
     setContentSize(frame_.rect.size);
 }
 
-void Sprite::setTexture(const Ref<Texture>& texture) {
-    setFrame(wholeOf(texture));
-}
-
 void Sprite::draw(Canvas& canvas, const Transform& toWorld) {
     if (!frame_.texture) return;
     const Rect& rect = frame_.rect;

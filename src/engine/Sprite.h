@@ -34,7 +34,6 @@ public:
     /// Each of these also gives the sprite the size of what it now shows.
     void setFrame(const SpriteFrame& frame);
     void setTextureRect(const Rect& rect) { setFrame({frame_.texture, rect}); }
-    void setTexture(const Ref<Texture>& texture);
     void setPicture(const std::string& picture) { setFrame(SpriteFrame::of(picture)); }
 
     /// Flips mirror the picture in place, and not the children.

@@ -98,12 +98,6 @@ void TableView::recycleCell(int index) {
     if (spareCells_.size() > 32) spareCells_.erase(spareCells_.begin());
 }
 
-void TableView::updateCellAtIndex(int index) {
-    if (!cells_.contains(index)) return;
-    recycleCell(index);
-    showCell(index);
-}
-
 TableViewCell* TableView::cellAtIndex(int index) const {
     const auto found = cells_.find(index);
     return found == cells_.end() ? nullptr : found->second.get();

@@ -57,8 +57,6 @@ public:
     void setDelegate(TableViewDelegate* delegate);
     /// Asks for everything again and scrolls to the start, which the delegate hears as a scroll.
     void reloadData();
-    /// Asks for one cell again, when it is in sight.
-    void updateCellAtIndex(int index);
     /// Null when the row is out of sight.
     TableViewCell* cellAtIndex(int index) const;
     /// A cell that has scrolled out of sight, or nothing.

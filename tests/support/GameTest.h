@@ -8,7 +8,6 @@
 namespace emberlyn {
 
 class GameApplication;
-class PlatformSide;
 
 /// The whole game without a window: the real application and the desktop's platform side (its web
 /// view and store lie on the stage, where the finger and the eye reach them), against a local
