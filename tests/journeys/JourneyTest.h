@@ -41,6 +41,11 @@ protected:
 
     /// Plays the longest run on the board, turn after turn, until the battle is won.
     void fight() {
+        if (!fightWhileAPairIsLeft()) giveUp("no two neighbouring orbs match");
+    }
+
+    /// The same, but false when the board is left without a move.
+    bool fightWhileAPairIsLeft() {
         const Ref<GameScene> battle = waitFor<GameScene>();
         const GameData& data = *battle->getGameData();
         const auto isWon = [&] { return data.gameState == GameState::QuestWon; };
@@ -51,9 +56,10 @@ protected:
         for (int turn = 0; turn < 100; ++turn) {
             waitUntil(
                 "a turn or the win", [&] { return isWon() || mayMove(); }, 90);
-            if (isWon()) return;
+            if (isWon()) return true;
 
             const std::vector<int> run = longestRun(data);
+            if (run.size() < 2) return false;
             touchDown(BattleFixture::fingerAt(run.front()));
             for (const int point : run) {
                 touchMove(BattleFixture::fingerAt(point));
