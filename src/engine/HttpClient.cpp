@@ -18,9 +18,30 @@ void HttpClient::send(HttpRequest request, Callback callback) {
     HttpTransfer transfer{std::move(request), connectTimeout_, readTimeout_,
                           connectTimeout_ + readTimeout_};
     worker_->add([this, id, transfer = std::move(transfer)](const std::stop_token& stop) {
-        Director::sharedInstance().post(
-            [this, id, response = transfer.run(stop)] { deliver(id, response); });
+        hand([this, id, response = transfer.run(stop)] { deliver(id, response); });
     });
+}
+
+void HttpClient::hand(std::function<void()> delivery) {
+    const std::scoped_lock lock(holdMutex_);
+    if (held_) {
+        heldDeliveries_.push_back(std::move(delivery));
+    } else {
+        Director::sharedInstance().post(std::move(delivery));
+    }
+}
+
+void HttpClient::holdAnswers(bool held) {
+    const std::scoped_lock lock(holdMutex_);
+    held_ = held;
+    if (held) return;
+    for (auto& delivery : heldDeliveries_) Director::sharedInstance().post(std::move(delivery));
+    heldDeliveries_.clear();
+}
+
+std::size_t HttpClient::heldAnswers() {
+    const std::scoped_lock lock(holdMutex_);
+    return heldDeliveries_.size();
 }
 
 void HttpClient::deliver(int id, const HttpResponse& response) {
@@ -35,6 +56,9 @@ void HttpClient::waitUntilIdle() {
 void HttpClient::shutDown() {
     worker_.reset();
     std::exchange(callbacks_, {});
+    const std::scoped_lock lock(holdMutex_);
+    held_ = false;
+    heldDeliveries_.clear();
 }
 
 }  // namespace emberlyn

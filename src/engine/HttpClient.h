@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace emberlyn {
 
@@ -49,8 +51,20 @@ public:
     /// Breaks off every transfer, without an answer, and ends the worker.
     void shutDown();
 
+    /// While held, the answers of finished transfers wait, in order, as on a slow line; letting
+    /// them go hands them to the next frame. For tests, which run on a virtual clock.
+    void holdAnswers(bool held);
+    /// How many answers are waiting.
+    std::size_t heldAnswers();
+
 private:
     void deliver(int id, const HttpResponse& response);
+    /// On any thread.
+    void hand(std::function<void()> delivery);
+
+    std::mutex holdMutex_;  ///< Guards the two members below.
+    bool held_ = false;
+    std::vector<std::function<void()>> heldDeliveries_;
 
     std::shared_ptr<WorkerThread> worker_;
     std::map<int, Callback> callbacks_;

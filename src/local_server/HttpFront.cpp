@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr std::size_t kThreads = 4;
+constexpr const char* kJsonType = "application/json; charset=utf-8";
 
 /// In place of the library's SO_REUSEPORT, with which two servers would share one port unawares.
 void reuseAddressOnly(socket_t socket) {
@@ -42,7 +43,14 @@ HttpFront::HttpFront(Responder responder, std::map<std::string, ServedFile> file
             });
         const HttpReply reply = responder(whole ? body : "");
         response.status = reply.status;
-        response.set_content(reply.body, "application/json; charset=utf-8");
+        if (!reply.cutOff) return response.set_content(reply.body, kJsonType);
+        // Promising the whole length and sending half leaves the client a broken transfer.
+        response.set_content_provider(reply.body.size(), kJsonType,
+                                      [half = reply.body.substr(0, reply.body.size() / 2)](
+                                          std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          sink.write(half.data(), half.size());
+                                          return false;
+                                      });
     });
 
     server_->Get(".{0,200}", [files = std::move(files)](const httplib::Request& request,

@@ -16,6 +16,8 @@ namespace emberlyn::local_server {
 struct HttpReply {
     int status = 200;
     std::string body;
+    /// Only the first half of the body is sent, and then the connection is closed.
+    bool cutOff = false;
 };
 
 struct ServedFile {

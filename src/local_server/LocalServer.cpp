@@ -6,6 +6,10 @@
 #include <random>
 #include <stdexcept>
 
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include "data/Configuration.h"
 #include "data/Formulas.h"
 #include "data/TimeHelpers.h"
@@ -66,6 +70,35 @@ std::string urlOf(int port) {
     return "http://127.0.0.1:" + std::to_string(port);
 }
 
+/// Replaces one value of a JSON text, the whole included, with one of another type.
+std::string giveAnotherType(const std::string& text, std::minstd_rand& luck) {
+    rapidjson::Document document;
+    if (document.Parse(text.data(), text.size()).HasParseError()) return text;
+    std::vector<rapidjson::Value*> values{&document};
+    for (std::size_t next = 0; next < values.size(); ++next) {
+        rapidjson::Value& value = *values[next];
+        if (value.IsObject()) {
+            for (auto& member : value.GetObject()) values.push_back(&member.value);
+        } else if (value.IsArray()) {
+            for (auto& element : value.GetArray()) values.push_back(&element);
+        }
+    }
+    rapidjson::Value& chosen = *values[luck() % values.size()];
+    auto& allocator = document.GetAllocator();
+    std::vector<rapidjson::Value> others;
+    if (!chosen.IsNull()) others.emplace_back();
+    if (!chosen.IsBool()) others.emplace_back(true);
+    if (!chosen.IsNumber()) others.emplace_back(1), others.emplace_back(-1);
+    if (!chosen.IsString()) others.emplace_back("1", allocator), others.emplace_back("", allocator);
+    if (!chosen.IsObject()) others.emplace_back(rapidjson::kObjectType);
+    if (!chosen.IsArray()) others.emplace_back(rapidjson::kArrayType);
+    chosen = others[luck() % others.size()];
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer writer(buffer);
+    document.Accept(writer);
+    return {buffer.GetString(), buffer.GetSize()};
+}
+
 }  // namespace
 
 struct LocalServer::Parts {
@@ -73,7 +106,8 @@ struct LocalServer::Parts {
         : service(content, databaseFileIn(options.dataDir), conditionsFor(options),
                   options.seed.value_or(std::random_device()())),
           files(servedFiles(resources, content)),
-          keepsRequests(options.forTests) {}
+          keepsRequests(options.forTests),
+          spoiling(options.seed.value_or(1)) {}
 
     /// False when the port cannot be had.
     bool listen(int wantedPort) {
@@ -99,8 +133,15 @@ struct LocalServer::Parts {
             case Breakage::Refused: return {.body = service.refuse(request)};
             case Breakage::Lost: service.answer(request); break;
             case Breakage::HttpError: break;
+            case Breakage::CutOff: return {.body = service.answer(request), .cutOff = true};
+            case Breakage::Mistyped: return {.body = mistype(service.answer(request))};
         }
         return {.status = 500};
+    }
+
+    std::string mistype(const std::string& answer) {
+        const std::lock_guard lock(mutex);
+        return giveAnotherType(answer, spoiling);
     }
 
     /// Counts the request, and takes the breakage that waits for it.
@@ -134,10 +175,11 @@ struct LocalServer::Parts {
     const bool keepsRequests;
     int port = 0;
 
-    std::mutex mutex;  ///< Guards the three members below.
+    std::mutex mutex;  ///< Guards the four members below.
     std::map<std::string, int> counts;
     std::map<std::string, std::string> lastRequests;
     std::deque<std::pair<std::string, Breakage>> breakages;
+    std::minstd_rand spoiling;
 
     /// Last, so that its threads end before anything that they use.
     std::unique_ptr<HttpFront> front;
@@ -200,6 +242,8 @@ void LocalServer::advanceTime(std::time_t seconds) {
 
 void LocalServer::setSeed(std::uint32_t seed) {
     parts_->service.withWorld([&](World& world) { world.luck.seed(seed); });
+    const std::lock_guard lock(parts_->mutex);
+    parts_->spoiling.seed(seed);
 }
 
 void LocalServer::setMaintenance(bool on) {

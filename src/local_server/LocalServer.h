@@ -61,7 +61,7 @@ struct AccountState {
     bool operator==(const AccountState&) const = default;
 };
 
-/// The ways in which an answer can be spoilt. Only `Lost` carries the action out.
+/// The ways in which an answer can be spoilt. Only the last three carry the action out.
 enum class Breakage {
     HttpError,   ///< HTTP status 500.
     Empty,       ///< No body.
@@ -69,6 +69,9 @@ enum class Breakage {
     MissingKey,  ///< JSON without the envelope.
     Refused,     ///< A well-formed answer with status 0.
     Lost,        ///< The action is done, and then the answer is HTTP status 500.
+    CutOff,      ///< The action is done, and the connection breaks in the middle of its answer.
+    Mistyped,    ///< The action is done, and one value of its answer, chosen by the seed, has
+                 ///< another type.
 };
 
 /// The stand-in game server, listening on 127.0.0.1 on threads of its own until it is destroyed.

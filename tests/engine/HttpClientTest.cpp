@@ -56,6 +56,25 @@ TEST_F(Http, GivesUpOnASilentServer) {
     EXPECT_FALSE(fetch({.url = address + "/hang"}).succeeded);
 }
 
+TEST_F(Http, HeldAnswersArriveInOrderOnceLetGo) {
+    auto& client = HttpClient::sharedInstance();
+    std::vector<std::string> answers;
+    client.holdAnswers(true);
+    for (const std::string body : {"first", "second"}) {
+        client.send({HttpRequest::Method::Post, address + "/echo", body},
+                    [&](const HttpResponse& response) { answers.push_back(response.body); });
+    }
+    runFrames(3);
+    EXPECT_THAT(answers, testing::IsEmpty());
+    EXPECT_EQ(client.heldAnswers(), 2u);
+    EXPECT_FALSE(client.isIdle());
+
+    client.holdAnswers(false);
+    runFrames();
+    EXPECT_THAT(answers, testing::ElementsAre("first", "second"));
+    EXPECT_TRUE(client.isIdle());
+}
+
 TEST_F(Http, ShutsDownPromptlyWhileARequestHangs) {
     HttpClient::sharedInstance().send({.url = address + "/hang"}, [](const auto&) { FAIL(); });
     hanging.get_future().wait();

@@ -1,6 +1,10 @@
 // A seeded player that taps and drags at random through the whole game, while the server's answers
-// are spoilt at random. EMBERLYN_SEED=n plays one other seed.
+// are at random cut off, emptied, mistyped, refused or held back for a while. A failure names its
+// seed; EMBERLYN_SEED=n plays that one again.
 
+#include <fmt/ranges.h>
+
+#include <array>
 #include <random>
 
 #include "app/GameApplication.h"
@@ -12,6 +16,7 @@
 #include "support/BattleFixture.h"
 #include "support/GameTest.h"
 #include "tutorial/GamePlayTutorialManager.h"
+#include "ui/AppUpdatePopup.h"
 
 namespace emberlyn {
 namespace {
@@ -19,6 +24,7 @@ namespace {
 constexpr int kMoves = 1500;
 /// A screen that this many moves do not leave has no way on.
 constexpr int kPatience = 900;
+constexpr int kBreakages = static_cast<int>(local_server::Breakage::Mistyped) + 1;
 
 class Wandering : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -35,12 +41,23 @@ protected:
         rememberAccount(account);
     }
 
-    /// Spoils about every sixth answer.
+    /// Spoils about every sixth answer, and holds back about every eighth for a while: mostly
+    /// a moment, sometimes long enough for the player to go on and for the next request to wait.
     void sabotage() {
-        const bool busy = !HttpClient::sharedInstance().isIdle();
-        if (!std::exchange(wasBusy, busy) && busy && below(6) == 0) {
-            server().breakNextAnswer(static_cast<local_server::Breakage>(below(6)));
+        HttpClient& client = HttpClient::sharedInstance();
+        const bool busy = !client.isIdle();
+        if (!std::exchange(wasBusy, busy) && busy) {
+            const int roll = below(48);
+            if (roll < kBreakages) {
+                server().breakNextAnswer(static_cast<local_server::Breakage>(roll));
+                ++spoilt[roll];
+            } else if (roll < kBreakages + 6 && delay == 0) {
+                delay = below(3) == 0 ? 40 + below(760) : 1 + below(40);
+                client.holdAnswers(true);
+                ++spoilt[kBreakages];
+            }
         }
+        if (delay > 0 && client.heldAnswers() > 0 && --delay == 0) client.holdAnswers(false);
     }
 
     bool pressSomething() {
@@ -90,6 +107,7 @@ protected:
         const int roll = below(200);
         if (roll == 0 && movesOnScreen < 60) {
             relaunch();
+            delay = 0;  // Closing the game drops what was held.
         } else if (roll == 1 && movesOnScreen < 60) {
             application().applicationDidEnterBackground();
             skipClock(below(20'000));
@@ -112,6 +130,10 @@ protected:
 
     std::mt19937 dice;
     bool wasBusy = false;
+    /// Frames for which the held answers still wait, once they are in.
+    int delay = 0;
+    /// How often each breakage was ordered, and last how often answers were held back.
+    std::array<int, kBreakages + 1> spoilt{};
 };
 
 TEST_P(Wandering, NeverCrashesAndAlwaysHasAWayOn) {
@@ -119,6 +141,7 @@ TEST_P(Wandering, NeverCrashesAndAlwaysHasAWayOn) {
     const int seed = chosen ? std::atoi(chosen) : GetParam();
     fmt::print("seed {}\n", seed);
     std::fflush(stdout);
+    SCOPED_TRACE(fmt::format("replay with EMBERLYN_SEED={}", seed));
     dice.seed(seed);
     Random::seed32(seed);
     server().setSeed(seed);
@@ -132,6 +155,8 @@ TEST_P(Wandering, NeverCrashesAndAlwaysHasAWayOn) {
     std::set<std::string> screens;
     WeakRef<Scene> stay;
     for (int moves = 0, arrival = 0; moves < kMoves; ++moves) {
+        // The one screen that may end the game: a newer version is required.
+        if (find<AppUpdatePopup>()) return;
         move(moves - arrival);
         if (stay.get() != scene()) {
             stay = scene();
@@ -140,7 +165,8 @@ TEST_P(Wandering, NeverCrashesAndAlwaysHasAWayOn) {
         }
         if (moves - arrival > kPatience) giveUp("there is no way on");
     }
-    fmt::print("{} kinds of screen\n", screens.size());
+    fmt::print("{} kinds of screen; spoilt answers by kind, then held ones: {}\n", screens.size(),
+               fmt::join(spoilt, " "));
     EXPECT_GT(screens.size(), 3u);
 }
 

@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <httplib.h>
+#include <rapidjson/document.h>
+
 #include <fstream>
 #include <thread>
 
@@ -217,6 +220,30 @@ TEST_F(Service, BrokenAnswersWaitForTheirActionAndOnlyALostOneActs) {
     EXPECT_EQ(ask(like).status, 1);
     EXPECT_EQ(server->requestCount("UpdatePlayerLiked"), 7);
     EXPECT_EQ(server->lastRequest("UpdatePlayerLiked"), like);
+}
+
+TEST_F(Service, ACutOffOrMistypedAnswerComesAfterItsAction) {
+    const AutoStartGame login = logIn();
+    server->breakNextAnswer(Breakage::CutOff, "UpdatePlayerLiked");
+    const auto cut = httplib::Client(endpoint).Post(
+        "/api/request.do", UpdatePlayerLiked::getAPI(id), "application/x-www-form-urlencoded");
+    EXPECT_EQ(cut.error(), httplib::Error::Read);
+    EXPECT_EQ(state().wallet.gems, 1);
+
+    // Each seed changes one value of the login's answer, which stays JSON.
+    const std::string request = AutoStartGame::getAPI(account.gameCode, "", "", "");
+    std::set<std::string> answers;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        server->setSeed(seed);
+        server->breakNextAnswer(Breakage::Mistyped);
+        const std::string answer = post(request);
+        rapidjson::Document document;
+        EXPECT_FALSE(document.Parse(answer.c_str()).HasParseError()) << answer;
+        answers.insert(answer);
+    }
+    EXPECT_GT(answers.size(), 15u);
+    EXPECT_EQ(server->requestCount("AutoStartGame"), 21);
+    EXPECT_EQ(ask<AutoStartGame>(request).playerInfo.player_id, login.playerInfo.player_id);
 }
 
 }  // namespace
