@@ -24,6 +24,8 @@ namespace {
 constexpr int kMoves = 1500;
 /// A screen that this many moves do not leave has no way on.
 constexpr int kPatience = 900;
+/// The journey may end on a screen that it reached this many moves before.
+constexpr int kSettled = 100;
 constexpr int kBreakages = static_cast<int>(local_server::Breakage::Mistyped) + 1;
 
 class Wandering : public GameTest, public testing::WithParamInterface<int> {
@@ -102,16 +104,34 @@ protected:
         runSeconds(below(4));
     }
 
-    /// Only a screen that has just been reached may be left by a relaunch, which is no way on.
+    /// Whether an answer is being held back now.
+    bool waiting() const { return delay > 0 && HttpClient::sharedInstance().heldAnswers() > 0; }
+
+    void relaunchNow() {
+        relaunch();
+        delay = 0;  // Closing the game drops what was held.
+    }
+
+    /// Sometimes long enough for the game day to turn.
+    void leaveForAWhile() {
+        application().applicationDidEnterBackground();
+        skipClock(below(4) == 0 ? 43'200 + below(43'200) : below(20'000));
+        application().applicationWillEnterForeground();
+    }
+
+    /// Only a screen that has just been reached may be left by a relaunch, which is no way on. A
+    /// player who waits for an answer loses patience and goes away more often.
     void move(int movesOnScreen) {
+        if (waiting() && below(16) == 0) {
+            below(4) == 0 ? relaunchNow() : leaveForAWhile();
+            runFrames(14);
+            return;
+        }
         const int roll = below(200);
         if (roll == 0 && movesOnScreen < 60) {
-            relaunch();
-            delay = 0;  // Closing the game drops what was held.
+            relaunchNow();
         } else if (roll == 1 && movesOnScreen < 60) {
-            application().applicationDidEnterBackground();
-            skipClock(below(20'000));
-            application().applicationWillEnterForeground();
+            leaveForAWhile();
         } else if (roll < 5) {
             Director::sharedInstance().pressBackKey();
         } else if (roll < 10) {
@@ -154,7 +174,9 @@ TEST_P(Wandering, NeverCrashesAndAlwaysHasAWayOn) {
 
     std::set<std::string> screens;
     WeakRef<Scene> stay;
-    for (int moves = 0, arrival = 0; moves < kMoves; ++moves) {
+    // Past the last move it plays on until the screen that it stands on has been left, or has
+    // been for too long, so that a dead end found late counts as well.
+    for (int moves = 0, arrival = 0; moves < kMoves || moves - arrival > kSettled; ++moves) {
         // The one screen that may end the game: a newer version is required.
         if (find<AppUpdatePopup>()) return;
         move(moves - arrival);
@@ -163,7 +185,9 @@ TEST_P(Wandering, NeverCrashesAndAlwaysHasAWayOn) {
             arrival = moves;
             screens.insert(typeid(*scene()->getFirstChild()).name());
         }
-        if (moves - arrival > kPatience) giveUp("there is no way on");
+        if (moves - arrival > kPatience) {
+            giveUp(fmt::format("there is no way on; replay with EMBERLYN_SEED={}", seed));
+        }
     }
     fmt::print("{} kinds of screen; spoilt answers by kind, then held ones: {}\n", screens.size(),
                fmt::join(spoilt, " "));
