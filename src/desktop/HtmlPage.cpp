@@ -1,10 +1,14 @@
 #include "desktop/HtmlPage.h"
 
+#include <functional>
+#include <utility>
+
 #include <litehtml/litehtml.h>
 
 #include "engine/Font.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/Utf8.h"
 
 namespace emberlyn::desktop {
 namespace {
@@ -120,6 +124,24 @@ private:
         } else {
             endRun();
             run_ = {text, font, colorOf(color), place};
+        }
+    }
+    /// Words end where a label's lines may break, so that no line starts with a full stop.
+    void split_text(Text text, const std::function<void(Text)>& onWord,
+                    const std::function<void(Text)>& onSpace) override {
+        const std::u32string characters = Utf8::decode(text);
+        const auto isBlank = [](char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r'); };
+        std::u32string word;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const char32_t c = characters[i];
+            if (isBlank(c)) {
+                onSpace(Utf8::encode(std::u32string(1, c)).c_str());
+                continue;
+            }
+            word += c;
+            const bool last = i + 1 == characters.size() || isBlank(characters[i + 1]);
+            if (last || mayBreakBetween(c, characters[i + 1]))
+                onWord(Utf8::encode(std::exchange(word, {})).c_str());
         }
     }
     void draw_background(Handle, const litehtml::background_paint& paint) override {

@@ -14,15 +14,6 @@ bool isIdeographic(char32_t character) {
     return character >= 0x2E80;
 }
 
-/// Lines break after blanks and around Chinese characters, but never strand punctuation.
-bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U" ,.!?:;)%，。、！？：；）」』】》…％";
-    constexpr std::u32string_view kNeverLast = U"(（「『【《";
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
-        return false;
-    return before == U' ' || isIdeographic(before) || isIdeographic(after);
-}
-
 std::string withoutTrailingBlanks(std::u32string_view text) {
     return Utf8::encode(text.substr(0, text.find_last_not_of(U' ') + 1));
 }
@@ -48,6 +39,14 @@ void wrap(std::u32string_view text, const Font& font, float width,
 }
 
 }  // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNeverFirst = U" ,.!?:;)%，。、！？：；）」』】》…％";
+    constexpr std::u32string_view kNeverLast = U"(（「『【《";
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+        return false;
+    return before == U' ' || isIdeographic(before) || isIdeographic(after);
+}
 
 bool Label::init(const std::string& text, const std::string& font, float fontSize, Size area,
                  HAlign horizontal, VAlign vertical) {

@@ -11,6 +11,10 @@ namespace emberlyn {
 enum class HAlign { Left = 0, Center = 1, Right = 2 };
 enum class VAlign { Top = 0, Center = 1, Bottom = 2 };
 
+/// Whether a line may end between these two characters: after a blank or around a Chinese
+/// character, but never before closing punctuation or after an opening bracket.
+bool mayBreakBetween(char32_t before, char32_t after);
+
 /// White text, anchored at its centre; its colour tints it. A line is 1.2 font sizes high.
 class Label final : public Node {
 public:

@@ -110,6 +110,11 @@ TEST_F(Desktop, TheWebViewShowsPagesWithoutScriptAndOpensLinks) {
     waitForText(getStringWithKey("Desktop_Page_Unavailable"));
     overlay.remove();
     EXPECT_EQ(find<desktop::WebView>(), nullptr);
+
+    // Ten characters fill a line of this page; the full stop goes down with the last of them.
+    overlay.showHtml("<p>一二三四五六七八九十。「好」</p>", {0, 0, 264, 300});
+    EXPECT_THAT(shownTexts(), ElementsAre("一二三四五六七八九", "十。「好」"));
+    overlay.remove();
 }
 
 TEST_F(Desktop, ThePackagedTermsLieInTheirPopupsBox) {
