@@ -25,9 +25,7 @@ public:
 
     bool init(GameScene* scene, GameData* data, bool restored);
 
-    GameScene* getGameScene() const { return scene_; }
     GameData* getGameData() const { return data_; }
-    GamePlayBackgroundLayer* getBackground() const { return background_; }
     MonsterLayer* getMonsterLayer() const { return monsterLayer_; }
     GamePlayTeammatesBar* getTeammatesBar() const { return teammatesBar_; }
     Grid33* getControlPanel() const { return controlPanel_; }

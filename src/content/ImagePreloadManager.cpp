@@ -105,7 +105,6 @@ void ImagePreloadManager::preloadGamePlayImage() {
     for (const std::string& name : gamePlayImageNames(isTutorialOn)) {
         TextureCache::sharedInstance().addImageAsync(name);
     }
-    ++passCount_;
 }
 
 }  // namespace emberlyn

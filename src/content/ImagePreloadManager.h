@@ -14,10 +14,6 @@ public:
     static std::vector<std::string> gamePlayImageNames(bool isTutorialOn);
 
     void preloadGamePlayImage();
-    int passCount() const { return passCount_; }
-
-private:
-    int passCount_ = 0;
 };
 
 }  // namespace emberlyn

@@ -37,11 +37,9 @@ public:
     /// While paused, frames are drawn but actions, timers and posted functions wait.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
-    bool isPaused() const { return paused_; }
     /// While stopped, runFrame does nothing.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
 
     /// One frame of one interval: the scene change, then actions, timers and posted functions.
     void runFrame();

@@ -31,7 +31,6 @@ public:
     const std::string& getString() const { return text_; }
     /// A different text also renews the content size.
     void setString(const std::string& text);
-    float getFontSize() const { return fontSize_; }
 
     /// The text as it is broken into lines.
     const std::vector<std::string>& getLines() const { return lines_; }

@@ -68,7 +68,6 @@ public:
     }
     bool init(std::vector<Ref<MenuItem>> states, MenuCallback callback);
 
-    int getSelectedIndex() const { return index_; }
     void setSelectedIndex(int index);
     MenuItem* getSelectedItem() const { return states_[index_].get(); }
 

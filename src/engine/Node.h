@@ -38,7 +38,6 @@ public:
     void setPosition(float x, float y) { position_ = {x, y}; }
     void setPositionX(float x) { position_.x = x; }
     void setPositionY(float y) { position_.y = y; }
-    Point getAnchorPoint() const { return anchor_; }
     void setAnchorPoint(Point anchor) { anchor_ = anchor; }
     /// When set, the position is the bottom-left corner, and the anchor only the centre of scaling
     /// and rotation. Layers and menus start so.

@@ -14,8 +14,6 @@ public:
     }
     bool init(std::vector<Point> corners, float borderWidth, Color4 color);
 
-    const std::vector<Point>& getCorners() const { return corners_; }
-
 private:
     void draw(Canvas& canvas, const Transform& toWorld) override;
 

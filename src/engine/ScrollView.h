@@ -40,7 +40,6 @@ public:
     void setDirection(ScrollDirection direction) { direction_ = direction; }
     /// A view that does not bounce keeps its offset within the bounds.
     void setBounceable(bool bounces) { bounces_ = bounces; }
-    void setClippingToBounds(bool clips) { setClipsChildren(clips); }
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
 
     Point getContentOffset() const { return container_->getPosition(); }

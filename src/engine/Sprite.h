@@ -37,8 +37,6 @@ public:
     void setPicture(const std::string& picture) { setFrame(SpriteFrame::of(picture)); }
 
     /// Flips mirror the picture in place, and not the children.
-    bool isFlipX() const { return flipX_; }
-    bool isFlipY() const { return flipY_; }
     void setFlipX(bool flip) { flipX_ = flip; }
     void setFlipY(bool flip) { flipY_ = flip; }
 

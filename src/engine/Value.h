@@ -94,11 +94,6 @@ public:
         const auto* box = std::get_if<Held>(&data_);
         return box ? std::any_cast<T>(&box->payload) : nullptr;
     }
-    template <class T>
-    T* asObject() const {
-        const auto* object = held<Ref<RefCounted>>();
-        return object ? dynamic_cast<T*>(object->get()) : nullptr;
-    }
 
 private:
     struct Held {

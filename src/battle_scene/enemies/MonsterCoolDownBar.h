@@ -12,7 +12,6 @@ public:
     static Ref<MonsterCoolDownBar> create(int turns);
     bool init(int turns);
 
-    int getCoolDownToAttack() const { return turns_; }
     void setCoolDownToAttack(int turns);
     void fadeIn(float delay, float duration);
     void fadeOut(float duration);
