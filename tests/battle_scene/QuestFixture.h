@@ -6,12 +6,13 @@
 #include "net/actions/QuestActions.h"
 #include "screens/quest/BattleBuilder.h"
 #include "support/BattleFixture.h"
+#include "support/GameTest.h"
 #include "ui/BaseLayer.h"
 
 namespace emberlyn {
 
 /// A player who is logged in to the local server, with a quest and a helper chosen.
-class QuestFixture : public BattleFixture {
+class QuestFixture : public BattleFixture, public GameTest {
 protected:
     static constexpr int kArea = 4, kMission = 41, kTask = 411;
 

@@ -10,7 +10,7 @@
 #include "battle/board/JoinAttributePanelLayer.h"
 #include "battle/enemies/Monster.h"
 #include "battle/team/Teammate.h"
-#include "support/GameTest.h"
+#include "support/StageTest.h"
 
 namespace emberlyn {
 
@@ -47,9 +47,9 @@ using TestWave = std::vector<TestEnemy>;
 /// A new battle, as a quest's start would make it. Missing team slots are empty.
 Ref<GameData> makeBattle(const std::vector<TestTeammate>& team, const std::vector<TestWave>& waves);
 
-/// The base of tests that play a battle in the real scene with real touches. The local server is
-/// there for the battles that a quest starts.
-class BattleFixture : public GameTest {
+/// The base of tests that play a battle in the real scene with real touches. A test of a quest's
+/// battle adds GameTest, with which it shares the stage.
+class BattleFixture : public virtual StageTest {
 public:
     /// Opens a new battle and waits for the player's first turn.
     void startBattle(const std::vector<TestTeammate>& team, const std::vector<TestWave>& waves);

@@ -12,7 +12,7 @@ class GameApplication;
 /// The whole game without a window: the real application and the desktop's platform side (its web
 /// view and store lie on the stage, where the finger and the eye reach them), against a local
 /// server on a loopback port.
-class GameTest : public StageTest {
+class GameTest : public virtual StageTest {
 public:
     GameTest();
     ~GameTest() override;
