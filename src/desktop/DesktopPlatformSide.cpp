@@ -147,8 +147,10 @@ void DesktopPlatformSide::defineLoggedServices() {
            [] { logDebug("analytics: a session would start"); });
     define(kBridge, "registerServerPush",
            [] { logDebug("push: this device would be registered"); });
-    define(kBridge, "setLocalPushWithFullSPRequiredSecond",
-           [](int seconds) { logDebug("notification: stamina is full in {} s", seconds); });
+    define(kBridge, "setLocalPushWithFullSPRequiredSecond", [](int seconds) {
+        if (seconds > 0) return logDebug("notification: stamina is full in {} s", seconds);
+        logDebug("notification: none is needed");
+    });
 }
 
 }  // namespace emberlyn::desktop
