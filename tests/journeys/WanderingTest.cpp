@@ -33,7 +33,9 @@ protected:
     int below(std::size_t bound) { return static_cast<int>(dice() % bound); }
     Point anywhere() { return {below(640), below(1136)}; }
 
+    /// One journey in six starts on a new device, with the terms, the download and the sign-up.
     void prepareAccount() {
+        if (below(6) == 0) return;
         const auto account =
             server().createAccount({.tutorialProgress = below(4) == 0 ? 1 + below(5) : 0});
         server().setWallet(account.playerId,
@@ -71,6 +73,10 @@ protected:
         }
         for (const auto* cell : findAll<TableViewCell>())
             places.push_back(cell->getWorldBoundingBox().center());
+        for (const auto* box : findAll<EditBox>()) {
+            if (box->isEnabled() && box->isShown())
+                places.push_back(box->getWorldBoundingBox().center());
+        }
         if (places.empty()) return false;
         tap(places[below(places.size())], below(10) == 0 ? 0.6 : 0);
         return true;
