@@ -82,6 +82,16 @@ protected:
         return true;
     }
 
+    /// Adds a name, a number or symbols, or, as a player stopped by a refusal does, starts over.
+    void fillIn(EditBox& box) {
+        const int choice = below(4);
+        if (choice == 0) {
+            while (!box.getText().empty()) box.deleteBackward();
+        } else {
+            box.insertText(choice == 1 ? "abc123" : choice == 2 ? "2048" : "火&%+");
+        }
+    }
+
     /// A scribble or, half of the time, the path that a lesson insists on.
     std::vector<Point> pathOnTheBoard() {
         std::vector<Point> path;
@@ -150,7 +160,7 @@ protected:
         } else if (roll < 50 || !pressSomething()) {
             tap(anywhere());
         }
-        if (EditBox* box = EditBox::focused()) box->insertText(below(2) ? "abc123" : "火&%+");
+        if (EditBox* box = EditBox::focused()) fillIn(*box);
         runFrames(below(3) == 0 ? 0 : 14);
     }
 
