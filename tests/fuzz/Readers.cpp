@@ -17,12 +17,16 @@
 #include "battle/skills/TeammateLeaderSkill.h"
 #include "battle/skills/TeammateSkillData.h"
 #include "battle/team/Teammate.h"
+#include "battle_scene/GameScene.h"
 #include "battle_scene/save/SavedText.h"
 #include "content/Package.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 #include "engine/Random.h"
+#include "engine/TextureCache.h"
 #include "net/actions/AccountActions.h"
 #include "net/actions/ContentActions.h"
 #include "net/actions/FriendActions.h"
@@ -154,6 +158,18 @@ bool hasEscaped(const fs::path& root, const fs::path& inside) {
     return false;
 }
 
+/// Takes the battle up again on the stage and lets it run for twelve seconds with nobody playing,
+/// which plays out a turn that was saved after its drag.
+void resume(const Ref<GameData>& battle) {
+    Director& director = Director::sharedInstance();
+    director.replaceScene(GameScene::sceneWithGameData(battle, true));
+    for (int frame = 0; frame < 480; ++frame) {
+        TextureCache::sharedInstance().waitUntilIdle();
+        director.runFrame();
+    }
+    director.end();
+}
+
 }  // namespace
 
 void prepare() {
@@ -164,6 +180,11 @@ void prepare() {
         Files::setWritablePath(scratch() / "data");
         Files::setSearchPaths(
             {Files::resourceFolder(), Files::resourceFolder() + "/server/monsters"});
+        Director& director = Director::sharedInstance();
+        director.setFrameSize({640, 1136});
+        director.setDesignResolution({640, 1136});
+        director.setAnimationInterval(0.025f);
+        Clock::set(1768449600);
     });
 }
 
@@ -186,6 +207,7 @@ std::string readSavedBattle(std::string_view input) {
     const Ref<GameData> again = readSavedTexts(texts.substr(0, middle), texts.substr(middle + 1));
     if (!again) return "a saved battle that was taken is refused once written again";
     if (textsOf(*again) != texts) return "a saved battle changes when it is written again";
+    resume(battle);
     return "";
 }
 
