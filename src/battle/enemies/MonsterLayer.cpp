@@ -365,7 +365,9 @@ float MonsterLayer::getCaptureAnimationRescaleFactor(const Monster& monster) {
 
 void MonsterLayer::collectCreditProgress(Monster* monster) {
     monster->captureStatus = CaptureStatus::Running;
-    data_->showingCredit += monster->credit;
+    // A resumed battle's figures are only as sound as its file, so the sum saturates.
+    data_->showingCredit =
+        truncateToInt(static_cast<double>(data_->showingCredit) + monster->credit);
     getGame()->getWidgetLayer()->updateCreditLabel(1);
 
     GamePlayAnimation::playCaptureCoinAnimation(this, monster);
