@@ -28,7 +28,9 @@ Ref<Sprite> MonsterImageManager::getMonsterIconWithID(const std::string& monster
     const std::string icon = iconFilename(monsterId);
     const bool hasIcon = !monsterId.empty() && monsterId != "0" &&
                          MonsterMasterList::sharedList().isFileDownloaded(icon);
-    return Sprite::create(hasIcon ? icon : "monsterIcon_none_bg.png");
+    // A downloaded file can be damaged, and every caller lays its node out around this sprite.
+    Ref<Sprite> sprite = hasIcon ? Sprite::create(icon) : nullptr;
+    return sprite ? sprite : Sprite::create("monsterIcon_none_bg.png");
 }
 
 std::string MonsterImageManager::getMonsterFrameFilename(const std::vector<int>& attributes) {
@@ -49,9 +51,7 @@ Ref<Sprite> MonsterImageManager::getMonsterFrameWithElementTypes(
 }
 
 Ref<Sprite> MonsterImageManager::getMonsterIconAndFrame(int monsterId, int attribute, int opacity) {
-    Ref<Sprite> icon = getMonsterIconWithID(iToS(monsterId));
-    // A downloaded file can be damaged, and the lists lay their cells out around this sprite.
-    if (!icon) icon = getMonsterIconWithID("");
+    const Ref<Sprite> icon = getMonsterIconWithID(iToS(monsterId));
     if (!icon) return nullptr;
 
     icon->setOpacity(opacity);

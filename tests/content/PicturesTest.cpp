@@ -66,6 +66,9 @@ TEST_F(PicturesTest, AnIconFallsBackUnlessItWasDownloaded) {
         EXPECT_EQ(MonsterImageManager::getMonsterIconAndFrame(id, 1)->getPictureName(),
                   "monsterIcon_none_bg.png");
     }
+    // The battle's portraits take the bare icon.
+    EXPECT_EQ(MonsterImageManager::getMonsterIconWithID("901")->getPictureName(),
+              "monsterIcon_none_bg.png");
 }
 
 TEST_F(PicturesTest, FrameAndPreloadNames) {
