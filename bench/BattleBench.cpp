@@ -5,10 +5,10 @@
 
 #include "Ratio.h"
 #include "battle_scene/GameSaveManager.h"
-#include "engine/Files.h"
-#include "engine/Texture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/Surface.h"
+#include "engine/services/Files.h"
 #include "support/BattleFixture.h"
 
 namespace emberlyn::bench {

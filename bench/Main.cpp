@@ -11,7 +11,7 @@
 
 #include "QuestMemory.h"
 #include "Ratio.h"
-#include "engine/Files.h"
+#include "engine/services/Files.h"
 
 namespace emberlyn::bench {
 

@@ -4,9 +4,9 @@
 #include "data/MonsterMasterList.h"
 #include "data/TextHelpers.h"
 #include "data/UserGameData.h"
-#include "engine/Canvas.h"
-#include "engine/Director.h"
-#include "engine/Files.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/scene/Director.h"
+#include "engine/services/Files.h"
 #include "monsters/MonsterBox.h"
 
 namespace emberlyn::bench {

@@ -10,7 +10,7 @@
 
 #include "QuestMemory.h"
 #include "Ratio.h"
-#include "engine/Files.h"
+#include "engine/services/Files.h"
 #include "journeys/JourneyTest.h"
 #include "social/FriendDetailPopup.h"
 

@@ -4,7 +4,7 @@
 #include "data/MonsterMasterList.h"
 #include "data/SettingsKeys.h"
 #include "data/UserGameData.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 
 namespace emberlyn {
 namespace {

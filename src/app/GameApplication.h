@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/IAPObserver.h"
-#include "engine/Application.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Application.h"
 
 namespace emberlyn {
 

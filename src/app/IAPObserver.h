@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/NotificationCenter.h"
+#include "engine/services/NotificationCenter.h"
 
 namespace emberlyn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/NotificationCenter.h"
-#include "engine/Timer.h"
+#include "engine/actions/Timer.h"
+#include "engine/services/NotificationCenter.h"
 
 namespace emberlyn {
 

@@ -1,8 +1,8 @@
 #include "app/SoundHelper.h"
 
 #include "data/SettingsKeys.h"
-#include "engine/Audio.h"
-#include "engine/Settings.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Settings.h"
 
 namespace emberlyn {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/board/PlayerAttack.h"
-#include "engine/Value.h"
+#include "engine/base/Value.h"
 
 /// The notifications of the battle, each with the keys of its dictionary.
 namespace emberlyn::battle_notification {

@@ -10,7 +10,7 @@
 #include "battle/enemies/Monster.h"
 #include "battle/enemies/MonsterLayer.h"
 #include "battle/team/Teammate.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn {
 

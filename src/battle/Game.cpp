@@ -19,7 +19,7 @@
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 #include "data/MonsterMasterList.h"
 #include "data/TextHelpers.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 #include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {

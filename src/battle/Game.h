@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/board/PlayerAttack.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

@@ -6,7 +6,7 @@
 #include "battle/CorvaneFormula.h"
 #include "battle/enemies/Monster.h"
 #include "battle/team/Teammate.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace emberlyn {
 

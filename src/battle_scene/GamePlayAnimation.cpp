@@ -6,8 +6,8 @@
 
 #include <climits>
 
-#include "engine/Actions.h"
-#include "engine/Node.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

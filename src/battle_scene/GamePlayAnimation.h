@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "data/Attribute.h"
-#include "engine/Action.h"
-#include "engine/Animation.h"
-#include "engine/Geometry.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/Animation.h"
+#include "engine/base/Geometry.h"
 
 namespace emberlyn {
 

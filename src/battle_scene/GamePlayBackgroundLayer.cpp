@@ -4,9 +4,9 @@
 #include "battle/GameData.h"
 #include "battle_scene/Scatter.h"
 #include "data/TextHelpers.h"
-#include "engine/Actions.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ParticleSystem.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

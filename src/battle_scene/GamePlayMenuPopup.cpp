@@ -3,8 +3,8 @@
 #include "app/SoundHelper.h"
 #include "battle/BattleNotifications.h"
 #include "data/SettingsKeys.h"
-#include "engine/ScrollView.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
+#include "engine/widgets/ScrollView.h"
 #include "ui/Toolkit.h"
 
 namespace emberlyn {

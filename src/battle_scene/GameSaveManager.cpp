@@ -4,8 +4,8 @@
 #include "battle_scene/save/SavedFile.h"
 #include "battle_scene/save/SavedText.h"
 #include "data/MonsterMasterList.h"
-#include "engine/Files.h"
-#include "engine/PropertyList.h"
+#include "engine/services/Files.h"
+#include "engine/services/PropertyList.h"
 #include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {

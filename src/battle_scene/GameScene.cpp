@@ -10,7 +10,7 @@
 #include "data/MonsterMasterList.h"
 #include "data/SettingsKeys.h"
 #include "data/UserGameData.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "net/ClientError.h"
 #include "net/actions/QuestActions.h"
 #include "screens/account/LoadPlayerInfoScene.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn {
 

@@ -1,7 +1,7 @@
 #include "battle_scene/ShakeAction.h"
 
-#include "engine/Node.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

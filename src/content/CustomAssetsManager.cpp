@@ -4,9 +4,9 @@
 
 #include "content/ImageFolder.h"
 #include "content/Package.h"
-#include "engine/Files.h"
-#include "engine/HttpTransfer.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/services/Files.h"
+#include "engine/services/HttpTransfer.h"
 
 namespace emberlyn {
 namespace {

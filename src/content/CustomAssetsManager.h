@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/Timer.h"
+#include "engine/actions/Timer.h"
 
 namespace emberlyn {
 

@@ -1,6 +1,6 @@
 #include "content/ImageConnection.h"
 
-#include "engine/HttpClient.h"
+#include "engine/services/HttpClient.h"
 
 namespace emberlyn {
 

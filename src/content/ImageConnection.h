@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Node.h"
-#include "engine/Texture.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

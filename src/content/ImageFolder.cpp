@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "data/MonsterMasterList.h"
-#include "engine/Files.h"
+#include "engine/services/Files.h"
 
 namespace emberlyn::ImageFolder {
 namespace {

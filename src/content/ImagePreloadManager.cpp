@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "data/TextHelpers.h"
-#include "engine/TextureCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace emberlyn {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace emberlyn {
 namespace {

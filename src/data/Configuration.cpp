@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/PropertyList.h"
+#include "engine/base/Log.h"
+#include "engine/services/Files.h"
+#include "engine/services/PropertyList.h"
 
 namespace emberlyn {
 namespace {

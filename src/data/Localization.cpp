@@ -2,9 +2,9 @@
 
 #include "data/SettingsKeys.h"
 #include "data/TextHelpers.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/base/Log.h"
+#include "engine/services/Files.h"
+#include "engine/services/Settings.h"
 
 namespace emberlyn {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "data/Digest.h"
 #include "data/SettingsKeys.h"
-#include "engine/Files.h"
-#include "engine/PropertyList.h"
-#include "engine/Settings.h"
+#include "engine/services/Files.h"
+#include "engine/services/PropertyList.h"
+#include "engine/services/Settings.h"
 #include "net/actions/ContentActions.h"
 
 namespace emberlyn {

@@ -1,6 +1,6 @@
 #include "data/RandomHelpers.h"
 
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn {
 

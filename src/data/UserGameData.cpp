@@ -9,8 +9,8 @@
 
 #include "data/SettingsKeys.h"
 #include "data/TextHelpers.h"
-#include "engine/Clock.h"
-#include "engine/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/services/Settings.h"
 #include "platform/Velmora.h"
 
 namespace emberlyn {

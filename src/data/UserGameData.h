@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/SortConditions.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "net/records/FriendRecords.h"
 #include "net/records/MonsterRecords.h"
 #include "net/records/PlayerRecords.h"

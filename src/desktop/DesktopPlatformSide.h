@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 #include "platform/PlatformSide.h"
 
 namespace emberlyn::desktop {

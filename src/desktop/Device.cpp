@@ -10,9 +10,9 @@
 #include <random>
 #include <thread>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Utf8.h"
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/services/Files.h"
 
 namespace emberlyn::desktop {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "desktop/DesktopPlatformSide.h"
 #include "desktop/WebView.h"
-#include "engine/Director.h"
-#include "engine/EditBox.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/widgets/EditBox.h"
 
 namespace emberlyn::desktop {
 namespace {

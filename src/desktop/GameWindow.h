@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/Application.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Application.h"
 
 namespace emberlyn {
 class SdlCanvas;

@@ -5,10 +5,10 @@
 
 #include <litehtml/litehtml.h>
 
-#include "engine/Font.h"
-#include "engine/Label.h"
-#include "engine/Layer.h"
-#include "engine/Utf8.h"
+#include "engine/base/Utf8.h"
+#include "engine/graphics/Font.h"
+#include "engine/scene/Layer.h"
+#include "engine/widgets/Label.h"
 
 namespace emberlyn::desktop {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn::desktop {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 namespace emberlyn::desktop {
 

@@ -2,8 +2,8 @@
 
 #include "data/Localization.h"
 #include "desktop/HtmlPage.h"
-#include "engine/Files.h"
-#include "engine/HttpClient.h"
+#include "engine/services/Files.h"
+#include "engine/services/HttpClient.h"
 
 namespace emberlyn::desktop {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/ScrollView.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace emberlyn::desktop {
 

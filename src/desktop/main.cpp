@@ -9,12 +9,12 @@
 #include "desktop/DesktopPlatformSide.h"
 #include "desktop/Device.h"
 #include "desktop/GameWindow.h"
-#include "engine/Director.h"
-#include "engine/HttpClient.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
-#include "engine/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/services/HttpClient.h"
+#include "engine/services/Settings.h"
 #include "local_server/LocalServer.h"
 
 namespace {

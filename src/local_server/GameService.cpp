@@ -1,8 +1,8 @@
 #include "local_server/GameService.h"
 
 #include "data/TimeHelpers.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "local_server/Paths.h"
 #include "local_server/Refusal.h"
 #include "local_server/Secrets.h"

@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "engine/Files.h"
+#include "engine/services/Files.h"
 #include "local_server/Paths.h"
 
 namespace emberlyn::local_server {

@@ -4,7 +4,7 @@
 
 #include "content/MonsterImageManager.h"
 #include "data/MonsterMasterList.h"
-#include "engine/TextureCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "monsters/MonsterDetailPopup.h"
 #include "monsters/MonsterGridNode.h"
 #include "ui/Toolkit.h"

@@ -8,7 +8,7 @@
 #include "data/Formulas.h"
 #include "data/MonsterMasterList.h"
 #include "data/UserGameData.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 #include "monsters/GrowthPanel.h"
 #include "monsters/MonsterDetailPopup.h"
 #include "monsters/MonsterRules.h"

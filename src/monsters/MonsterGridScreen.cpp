@@ -4,7 +4,7 @@
 
 #include "data/SettingsKeys.h"
 #include "data/UserGameData.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "monsters/MonsterDetailPopup.h"
 #include "monsters/OverLimit.h"
 #include "shop/MonstersShop.h"

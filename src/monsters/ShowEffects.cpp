@@ -1,7 +1,7 @@
 #include "monsters/ShowEffects.h"
 
 #include "app/SoundHelper.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 #include "ui/Layout.h"
 
 namespace emberlyn::effect {

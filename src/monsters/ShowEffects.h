@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 /// The small pieces that the reveal, the mixing show and the evolution show are made of.
 namespace emberlyn::effect {

@@ -1,6 +1,6 @@
 #include "monsters/StatusBarShade.h"
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 #include "ui/Toolkit.h"
 
 namespace emberlyn {

@@ -2,7 +2,7 @@
 
 #include "data/Configuration.h"
 #include "data/SettingsKeys.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "net/JsonObject.h"
 #include "net/records/PlayerRecords.h"
 #include "platform/Velmora.h"

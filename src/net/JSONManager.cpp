@@ -2,7 +2,7 @@
 
 #include "data/Configuration.h"
 #include "data/Notifications.h"
-#include "engine/HttpClient.h"
+#include "engine/services/HttpClient.h"
 #include "net/ClientError.h"
 #include "ui/LoadingNode.h"
 

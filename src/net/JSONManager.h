@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/Node.h"
-#include "engine/NotificationCenter.h"
+#include "engine/scene/Node.h"
+#include "engine/services/NotificationCenter.h"
 #include "net/JSONRequestData.h"
 
 namespace emberlyn {

@@ -1,10 +1,10 @@
 #include "platform/StoreAnswers.h"
 
 #include "data/Notifications.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/NotificationCenter.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/services/NotificationCenter.h"
 
 namespace emberlyn::StoreAnswers {
 namespace {

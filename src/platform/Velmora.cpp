@@ -5,7 +5,7 @@
 #include "data/Configuration.h"
 #include "data/Localization.h"
 #include "data/UserGameData.h"
-#include "engine/Clock.h"
+#include "engine/base/Clock.h"
 #include "platform/QVAndroidBridge.h"
 
 namespace emberlyn {

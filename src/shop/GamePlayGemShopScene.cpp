@@ -2,7 +2,7 @@
 
 #include "data/SettingsKeys.h"
 #include "data/UserGameData.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "net/actions/ShopActions.h"
 #include "ui/Toolkit.h"
 

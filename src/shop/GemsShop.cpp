@@ -3,7 +3,7 @@
 #include "data/Notifications.h"
 #include "data/SettingsKeys.h"
 #include "data/UserGameData.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "net/ClientError.h"
 #include "net/actions/ShopActions.h"
 #include "platform/IAPProductPrice.h"

@@ -3,7 +3,7 @@
 #include "app/SoundHelper.h"
 #include "data/TimeHelpers.h"
 #include "data/UserGameData.h"
-#include "engine/TextureCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "monsters/MonsterBox.h"
 #include "monsters/MonsterRules.h"
 #include "monsters/MonsterTeam.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Tag.h"
+#include "engine/base/Tag.h"
 
 namespace emberlyn {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "data/UserGameData.h"
-#include "engine/EditBox.h"
+#include "engine/widgets/EditBox.h"
 #include "net/actions/FriendActions.h"
 #include "social/FriendDetailPopup.h"
 #include "social/PubFriend.h"

@@ -2,8 +2,8 @@
 
 #include "battle/BattleNotifications.h"
 #include "battle_scene/GamePlayAnimation.h"
-#include "engine/NotificationCenter.h"
-#include "engine/PolygonOutline.h"
+#include "engine/graphics/PolygonOutline.h"
+#include "engine/services/NotificationCenter.h"
 #include "tutorial/GamePlayTutorialManager.h"
 #include "ui/Toolkit.h"
 

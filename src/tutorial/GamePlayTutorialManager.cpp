@@ -2,8 +2,8 @@
 
 #include "battle/BattleNotifications.h"
 #include "data/Localization.h"
-#include "engine/Director.h"
-#include "engine/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/services/NotificationCenter.h"
 #include "tutorial/GamePlayTutorialLayer.h"
 
 namespace emberlyn {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 #include "tutorial/TutorialStepInfo.h"
 
 namespace emberlyn {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/TableView.h"
+#include "engine/widgets/TableView.h"
 #include "tutorial/TutorialAlertPopup.h"
 #include "ui/BaseUI.h"
 #include "ui/Toolkit.h"

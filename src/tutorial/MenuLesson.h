@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Menu.h"
+#include "engine/widgets/Menu.h"
 
 namespace emberlyn {
 

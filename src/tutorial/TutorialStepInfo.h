@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/Attribute.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace emberlyn {
 

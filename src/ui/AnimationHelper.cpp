@@ -1,6 +1,6 @@
 #include "ui/AnimationHelper.h"
 
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 
 namespace emberlyn {
 

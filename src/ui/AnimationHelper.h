@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Action.h"
-#include "engine/Animation.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/Animation.h"
 
 namespace emberlyn {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Layer.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/NotificationCenter.h"
 #include "net/APIResponse.h"
 #include "net/JSONManager.h"
 

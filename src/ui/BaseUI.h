@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "ui/BaseLayer.h"
 #include "ui/Style.h"
 

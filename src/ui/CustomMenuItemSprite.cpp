@@ -1,8 +1,8 @@
 #include "ui/CustomMenuItemSprite.h"
 
 #include "app/SoundHelper.h"
-#include "engine/Menu.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Menu.h"
 #include "ui/Layout.h"
 #include "ui/ShadowLabelTTF.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/MenuItem.h"
+#include "engine/widgets/MenuItem.h"
 #include "ui/Style.h"
 
 namespace emberlyn {

@@ -1,7 +1,7 @@
 #include "ui/Layout.h"
 
 #include "data/Localization.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace emberlyn {
 

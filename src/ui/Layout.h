@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 /// Adds a node to its parent and positions it in one call. Each takes a Ref or a pointer and
 /// returns the child as a plain pointer; no child (a missing picture) is harmless.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Menu.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Menu.h"
 
 namespace emberlyn {
 

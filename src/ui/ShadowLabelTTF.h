@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Label.h"
+#include "engine/widgets/Label.h"
 
 namespace emberlyn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/MenuItem.h"
-#include "engine/NotificationCenter.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/widgets/MenuItem.h"
 
 namespace emberlyn {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 /// The fonts, colours, sounds and measures that the screens have in common.
 namespace emberlyn::style {

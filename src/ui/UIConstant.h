@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace emberlyn {
 

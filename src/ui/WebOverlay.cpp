@@ -1,6 +1,6 @@
 #include "ui/WebOverlay.h"
 
-#include "engine/Director.h"
+#include "engine/scene/Director.h"
 #include "platform/KXWebView.h"
 
 namespace emberlyn {

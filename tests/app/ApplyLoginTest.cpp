@@ -2,7 +2,7 @@
 
 #include "data/MonsterMasterList.h"
 #include "data/UserGameData.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "support/SampleAnswers.h"
 #include "support/StageTest.h"
 

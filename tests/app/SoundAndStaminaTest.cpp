@@ -1,8 +1,8 @@
 #include "app/SPScheduler.h"
 #include "app/SoundHelper.h"
 #include "data/UserGameData.h"
-#include "engine/Audio.h"
-#include "engine/Settings.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Settings.h"
 #include "support/StageTest.h"
 
 namespace emberlyn {

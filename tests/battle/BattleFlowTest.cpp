@@ -4,7 +4,7 @@
 
 #include "battle/board/OrbBoardView.h"
 #include "battle/board/TeamHPBar.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "support/BattleFixture.h"
 
 namespace emberlyn {

@@ -8,7 +8,7 @@
 #include "battle/GameData.h"
 #include "battle/board/OrbDealing.h"
 #include "battle/board/TurnRules.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn {
 namespace {

@@ -8,7 +8,7 @@
 #include "battle/enemies/ESkillManager.h"
 #include "battle/enemies/Monster.h"
 #include "battle/enemies/PSkillManager.h"
-#include "engine/PropertyList.h"
+#include "engine/services/PropertyList.h"
 #include "support/StageTest.h"
 
 namespace emberlyn {

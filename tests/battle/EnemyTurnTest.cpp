@@ -5,8 +5,8 @@
 #include "battle/enemies/PSkillManager.h"
 #include "battle_scene/GameSaveManager.h"
 #include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
-#include "engine/MenuItem.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/MenuItem.h"
 #include "support/BattleFixture.h"
 
 namespace emberlyn {

@@ -2,9 +2,9 @@
 #include "battle_scene/enemies/BufferToPlayerBoard.h"
 #include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
 #include "battle_scene/enemies/MonsterDebufferBoard.h"
-#include "engine/Label.h"
-#include "engine/ProgressBar.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "support/BattleFixture.h"
 
 namespace emberlyn {

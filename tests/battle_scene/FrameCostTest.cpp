@@ -1,7 +1,7 @@
 #include "content/ImagePreloadManager.h"
-#include "engine/Canvas.h"
-#include "engine/Font.h"
-#include "engine/TextureCache.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Font.h"
+#include "engine/graphics/TextureCache.h"
 #include "support/BattleFixture.h"
 
 namespace emberlyn {

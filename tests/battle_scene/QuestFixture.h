@@ -2,7 +2,7 @@
 
 #include "battle_scene/GameSaveManager.h"
 #include "data/TextHelpers.h"
-#include "engine/Files.h"
+#include "engine/services/Files.h"
 #include "net/actions/QuestActions.h"
 #include "screens/quest/BattleBuilder.h"
 #include "support/BattleFixture.h"

@@ -8,8 +8,8 @@
 #include "battle_scene/GameScene.h"
 #include "battle_scene/save/SavedFile.h"
 #include "battle_scene/save/SavedText.h"
-#include "engine/Files.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
+#include "engine/services/Files.h"
 #include "support/BattleFixture.h"
 #include "tutorial/GamePlayTutorialManager.h"
 

@@ -5,7 +5,7 @@
 #include "content/ContentDownloadLayer.h"
 #include "content/ImageFolder.h"
 #include "data/SettingsKeys.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "ui/AppUpdatePopup.h"

@@ -4,7 +4,7 @@
 #include "content/ImagePreloadManager.h"
 #include "content/MonsterImageManager.h"
 #include "data/MonsterMasterList.h"
-#include "engine/Files.h"
+#include "engine/services/Files.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleAnswers.h"
 #include "support/StageTest.h"

@@ -1,8 +1,8 @@
 #include "data/MonsterMasterList.h"
 
 #include "data/Localization.h"
-#include "engine/PropertyList.h"
-#include "engine/Settings.h"
+#include "engine/services/PropertyList.h"
+#include "engine/services/Settings.h"
 #include "support/SampleAnswers.h"
 #include "support/StageTest.h"
 

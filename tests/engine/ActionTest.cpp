@@ -1,5 +1,5 @@
-#include "engine/Actions.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 #include "support/StageTest.h"
 
 namespace emberlyn {

@@ -1,10 +1,10 @@
-#include "engine/Files.h"
-#include "engine/Font.h"
-#include "engine/Label.h"
-#include "engine/ParticleSystem.h"
-#include "engine/ProgressBar.h"
-#include "engine/ScrollView.h"
-#include "engine/TextureCache.h"
+#include "engine/graphics/Font.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/services/Files.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ParticleSystem.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollView.h"
 #include "support/StageTest.h"
 
 namespace emberlyn {

@@ -1,4 +1,4 @@
-#include "engine/HttpClient.h"
+#include "engine/services/HttpClient.h"
 
 #include <future>
 

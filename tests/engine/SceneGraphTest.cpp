@@ -1,7 +1,7 @@
-#include "engine/Actions.h"
-#include "engine/Layer.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/NotificationCenter.h"
 #include "support/StageTest.h"
 
 namespace emberlyn {

@@ -2,11 +2,11 @@
 
 #include <csignal>
 
-#include "engine/Audio.h"
-#include "engine/Files.h"
-#include "engine/PropertyList.h"
-#include "engine/Settings.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Files.h"
+#include "engine/services/PropertyList.h"
+#include "engine/services/Settings.h"
 #include "support/StageTest.h"
 
 namespace emberlyn {

@@ -1,5 +1,5 @@
-#include "engine/EditBox.h"
-#include "engine/TableView.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/TableView.h"
 #include "support/StageTest.h"
 
 namespace emberlyn {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/Files.h"
+#include "engine/services/Files.h"
 #include "fuzz/Readers.h"
 
 namespace emberlyn::fuzz {

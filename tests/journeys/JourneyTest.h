@@ -7,7 +7,7 @@
 #include "battle_scene/GameScene.h"
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/result/WinResultScene.h"
-#include "engine/EditBox.h"
+#include "engine/widgets/EditBox.h"
 #include "monsters/MonsterDetailPopup.h"
 #include "screens/account/SelectClan.h"
 #include "shop/DrawMonster.h"

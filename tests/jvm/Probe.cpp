@@ -2,7 +2,7 @@
 
 #include <jni.h>
 
-#include "engine/Director.h"
+#include "engine/scene/Director.h"
 #include "platform/FacebookManager.h"
 #include "platform/IAPProductPrice.h"
 #include "platform/KXWebView.h"

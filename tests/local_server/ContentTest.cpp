@@ -6,8 +6,8 @@
 #include <set>
 
 #include "battle/enemies/SkillSchedule.h"
-#include "engine/Files.h"
-#include "engine/PropertyList.h"
+#include "engine/services/Files.h"
+#include "engine/services/PropertyList.h"
 #include "local_server/ServerTest.h"
 
 namespace emberlyn::local_server {

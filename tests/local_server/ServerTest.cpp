@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "data/SettingsKeys.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
-#include "engine/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/services/Files.h"
+#include "engine/services/Settings.h"
 #include "platform/PlatformSide.h"
 
 namespace emberlyn::local_server {

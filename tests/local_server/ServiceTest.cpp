@@ -9,8 +9,8 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/services/Files.h"
 #include "local_server/ServerTest.h"
 
 namespace emberlyn::local_server {

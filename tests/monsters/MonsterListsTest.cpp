@@ -1,5 +1,5 @@
 #include "CampFixture.h"
-#include "engine/Label.h"
+#include "engine/widgets/Label.h"
 #include "monsters/MixingMonster.h"
 #include "monsters/MonsterBox.h"
 #include "monsters/MonsterEvolution.h"

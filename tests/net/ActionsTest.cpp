@@ -2,7 +2,7 @@
 #include <rapidjson/document.h>
 
 #include "data/Configuration.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "net/JsonObject.h"
 #include "net/actions/AccountActions.h"
 #include "net/actions/ContentActions.h"

@@ -5,8 +5,8 @@
 
 #include "data/SettingsKeys.h"
 #include "data/TextHelpers.h"
-#include "engine/EditBox.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
+#include "engine/widgets/EditBox.h"
 #include "screens/account/TapStart.h"
 #include "screens/home/MainPage.h"
 #include "support/GameTest.h"

@@ -6,7 +6,7 @@
 #include "battle_scene/GameScene.h"
 #include "data/Notifications.h"
 #include "data/TimeHelpers.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 #include "monsters/MonsterTeam.h"
 #include "screens/account/DailyRelogin.h"
 #include "screens/account/InputExistingUser.h"

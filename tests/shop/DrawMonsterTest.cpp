@@ -2,7 +2,7 @@
 
 #include "data/Notifications.h"
 #include "data/UserGameData.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "monsters/NewMonsterAnimationPopup.h"
 #include "support/StageTest.h"
 

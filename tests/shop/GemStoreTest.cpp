@@ -1,7 +1,7 @@
 #include "battle_scene/GameScene.h"
 #include "data/TextHelpers.h"
 #include "desktop/WebView.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "screens/home/MainPage.h"
 #include "shop/DrawMonster.h"
 #include "shop/GamePlayGemShopScene.h"

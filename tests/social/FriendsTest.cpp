@@ -1,5 +1,5 @@
 #include "data/TextHelpers.h"
-#include "engine/EditBox.h"
+#include "engine/widgets/EditBox.h"
 #include "monsters/MonsterDetailPopup.h"
 #include "social/AddFriend.h"
 #include "social/FriendDetailPopup.h"

@@ -6,19 +6,19 @@
 #include <filesystem>
 #include <mutex>
 
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/EditBox.h"
-#include "engine/Files.h"
-#include "engine/HttpClient.h"
-#include "engine/Label.h"
-#include "engine/Log.h"
-#include "engine/Overlay.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
-#include "engine/TextureCache.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Overlay.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Files.h"
+#include "engine/services/HttpClient.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/Label.h"
 
 namespace emberlyn {
 

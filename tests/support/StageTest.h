@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Image.h"
-#include "engine/Menu.h"
+#include "engine/graphics/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Menu.h"
 
 namespace emberlyn {
 

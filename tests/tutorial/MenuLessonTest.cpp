@@ -1,6 +1,6 @@
 #include "tutorial/MenuLesson.h"
 
-#include "engine/TableView.h"
+#include "engine/widgets/TableView.h"
 #include "support/StageTest.h"
 #include "tutorial/TutorialAlertPopup.h"
 #include "ui/BaseUI.h"

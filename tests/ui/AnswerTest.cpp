@@ -4,7 +4,7 @@
 #include "data/Notifications.h"
 #include "data/SettingsKeys.h"
 #include "data/UserGameData.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "screens/account/DailyRelogin.h"
 #include "screens/account/TapStart.h"
 #include "support/FakePlatformSide.h"

@@ -1,7 +1,7 @@
 #include "app/SPScheduler.h"
 #include "data/Formulas.h"
 #include "data/UserGameData.h"
-#include "engine/Audio.h"
+#include "engine/services/Audio.h"
 #include "screens/home/MainPage.h"
 #include "shop/GemsShop.h"
 #include "ui/StatusBar.h"

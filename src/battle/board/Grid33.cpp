@@ -17,10 +17,10 @@
 #include "battle_scene/score/PlayerHpEffectScoreNode.h"
 #include "battle_scene/score/TemmateScoreNode.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
-#include "engine/Actions.h"
-#include "engine/NotificationCenter.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/NotificationCenter.h"
 
 namespace emberlyn {
 

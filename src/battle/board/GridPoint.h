@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Attribute.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace emberlyn {
 

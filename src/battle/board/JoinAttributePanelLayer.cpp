@@ -13,8 +13,8 @@
 #include "battle_scene/GameSaveManager.h"
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/score/PlayerHpEffectScoreNode.h"
-#include "engine/Actions.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 #include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {

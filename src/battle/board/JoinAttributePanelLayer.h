@@ -5,8 +5,8 @@
 
 #include "battle/board/GridPoint.h"
 #include "battle/board/PlayerAttack.h"
-#include "engine/Layer.h"
-#include "engine/NotificationCenter.h"
+#include "engine/scene/Layer.h"
+#include "engine/services/NotificationCenter.h"
 
 namespace emberlyn {
 

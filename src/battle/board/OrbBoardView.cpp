@@ -3,9 +3,9 @@
 #include "battle/GameData.h"
 #include "battle/board/BoardRules.h"
 #include "battle_scene/GamePlayAnimation.h"
-#include "engine/Actions.h"
-#include "engine/Animation.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animation.h"
+#include "engine/scene/Sprite.h"
 
 namespace emberlyn {
 

@@ -9,7 +9,7 @@
 
 #include "battle/board/GridPoint.h"
 #include "battle/board/PlayerAttack.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

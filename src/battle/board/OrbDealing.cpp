@@ -4,7 +4,7 @@
 #include <array>
 
 #include "battle/GameData.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn {
 

@@ -21,8 +21,8 @@
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/score/TemmateScoreNode.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
-#include "engine/Actions.h"
-#include "engine/NotificationCenter.h"
+#include "engine/actions/Actions.h"
+#include "engine/services/NotificationCenter.h"
 
 namespace emberlyn {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/board/PlayerAttack.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

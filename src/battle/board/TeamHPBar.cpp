@@ -4,10 +4,10 @@
 
 #include "battle/GameData.h"
 #include "battle_scene/score/PlayerTotalHPNode.h"
-#include "engine/Actions.h"
-#include "engine/Layer.h"
-#include "engine/ProgressBar.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ProgressBar.h"
 
 namespace emberlyn {
 

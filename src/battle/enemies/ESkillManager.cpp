@@ -1,7 +1,7 @@
 #include "battle/enemies/ESkillManager.h"
 
 #include "battle/enemies/SkillTable.h"
-#include "engine/PropertyList.h"
+#include "engine/services/PropertyList.h"
 
 namespace emberlyn {
 namespace {

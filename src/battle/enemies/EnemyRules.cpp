@@ -8,7 +8,7 @@
 #include "battle/enemies/ESkillManager.h"
 #include "battle/enemies/Monster.h"
 #include "battle/enemies/PSkillManager.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn::enemy_rules {
 namespace {

@@ -13,10 +13,10 @@
 #include "battle_scene/enemies/MonsterDebufferBoard.h"
 #include "content/MonsterImageManager.h"
 #include "data/TextHelpers.h"
-#include "engine/Actions.h"
-#include "engine/Menu.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Menu.h"
 
 namespace emberlyn {
 namespace {

@@ -8,7 +8,7 @@
 #include "battle/enemies/MonsterDebuffer.h"
 #include "battle/enemies/SkillSchedule.h"
 #include "data/Attribute.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

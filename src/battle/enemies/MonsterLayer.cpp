@@ -16,10 +16,10 @@
 #include "battle_scene/score/MonsterScoreNode.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 #include "data/SettingsKeys.h"
-#include "engine/Actions.h"
-#include "engine/MenuItem.h"
-#include "engine/Settings.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/Settings.h"
+#include "engine/widgets/MenuItem.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

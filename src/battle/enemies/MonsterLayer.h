@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/enemies/Monster.h"
-#include "engine/Layer.h"
-#include "engine/NotificationCenter.h"
+#include "engine/scene/Layer.h"
+#include "engine/services/NotificationCenter.h"
 
 namespace emberlyn {
 

@@ -18,9 +18,9 @@
 #include "battle_scene/score/PlayerHpEffectScoreNode.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 #include "data/RandomHelpers.h"
-#include "engine/Actions.h"
-#include "engine/MenuItem.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/MenuItem.h"
 #include "ui/Layout.h"
 #include "ui/NodeHelper.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "data/TextHelpers.h"
-#include "engine/Log.h"
-#include "engine/Value.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
 
 namespace emberlyn {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/Log.h"
-#include "engine/Value.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
 
 /// What the tables of enemy skills and of preemptive skills have in common.
 namespace emberlyn::skill_table {

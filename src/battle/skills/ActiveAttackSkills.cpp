@@ -9,7 +9,7 @@
 #include "battle/enemies/MonsterLayer.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/GamePlayAnimation.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn {
 namespace {

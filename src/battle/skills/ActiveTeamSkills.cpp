@@ -9,7 +9,7 @@
 #include "battle_scene/GamePlayAnimation.h"
 #include "battle_scene/score/TemmateScoreNode.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
-#include "engine/NotificationCenter.h"
+#include "engine/services/NotificationCenter.h"
 
 namespace emberlyn {
 

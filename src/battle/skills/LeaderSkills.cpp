@@ -6,7 +6,7 @@
 #include "battle/board/Grid33.h"
 #include "battle/enemies/MonsterLayer.h"
 #include "battle/team/Teammate.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn {
 namespace {

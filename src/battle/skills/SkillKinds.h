@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 /// From a skill's table entry to an object of the class that its "skilltype" word names. The result
 /// is empty for no entry and for an unknown word.

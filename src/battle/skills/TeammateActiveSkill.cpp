@@ -10,7 +10,7 @@
 #include "battle_scene/GameSaveManager.h"
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/score/PlayerHpEffectScoreNode.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 
 namespace emberlyn {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "battle/skills/LeaderSkillSubType.h"
 #include "battle/skills/TeammateSkill.h"
-#include "engine/NotificationCenter.h"
+#include "engine/services/NotificationCenter.h"
 
 namespace emberlyn {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/Attribute.h"
-#include "engine/Node.h"
-#include "engine/Value.h"
+#include "engine/base/Value.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

@@ -1,7 +1,7 @@
 #include "battle/skills/TeammateSkillData.h"
 
 #include "data/Localization.h"
-#include "engine/PropertyList.h"
+#include "engine/services/PropertyList.h"
 
 namespace emberlyn {
 namespace {

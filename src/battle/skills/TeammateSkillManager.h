@@ -6,7 +6,7 @@
 
 #include "battle/skills/LeaderSkillSubType.h"
 #include "data/Attribute.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

@@ -15,8 +15,8 @@
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/team/TeammateMenuItemSprite.h"
 #include "content/MonsterImageManager.h"
-#include "engine/Menu.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Menu.h"
 #include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {

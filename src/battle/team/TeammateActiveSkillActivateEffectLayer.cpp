@@ -11,10 +11,10 @@
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/score/MonsterScoreNode.h"
 #include "content/MonsterImageManager.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Menu.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Menu.h"
 
 namespace emberlyn {
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/team/TeammateLightEffectNode.h"
 
-#include "engine/ScrollView.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace emberlyn {
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/team/TeammateSkillAttributeBar.h"
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace emberlyn {
 namespace {

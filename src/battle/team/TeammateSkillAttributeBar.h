@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/Attribute.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

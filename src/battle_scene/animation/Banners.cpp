@@ -6,9 +6,9 @@
 #include "battle_scene/Scatter.h"
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/enemies/GamePlayRoundNode.h"
-#include "engine/Actions.h"
-#include "engine/Audio.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/Audio.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

@@ -5,8 +5,8 @@
 #include "app/SoundHelper.h"
 #include "battle/board/Grid33.h"
 #include "battle_scene/GamePlayAnimation.h"
-#include "engine/Actions.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 
 namespace emberlyn {
 

@@ -5,8 +5,8 @@
 #include "battle/enemies/Monster.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/GamePlayAnimation.h"
-#include "engine/Actions.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

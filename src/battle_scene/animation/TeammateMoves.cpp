@@ -5,7 +5,7 @@
 #include "battle/team/TeammateLightEffectNode.h"
 #include "battle_scene/GamePlayAnimation.h"
 #include "battle_scene/team/TeammateMenuItemSprite.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 
 namespace emberlyn {
 

@@ -5,9 +5,9 @@
 
 #include "battle/GameData.h"
 #include "data/TextHelpers.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

@@ -6,9 +6,9 @@
 #include "battle_scene/GamePlayAnimation.h"
 #include "battle_scene/GameSaveManager.h"
 #include "data/TextHelpers.h"
-#include "engine/Actions.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Label.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

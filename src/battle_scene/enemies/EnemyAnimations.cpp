@@ -11,11 +11,11 @@
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
 #include "data/RandomHelpers.h"
-#include "engine/Actions.h"
-#include "engine/MenuItem.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ParticleSystem.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "battle/enemies/Monster.h"
-#include "engine/Actions.h"
-#include "engine/ProgressBar.h"
+#include "engine/actions/Actions.h"
+#include "engine/widgets/ProgressBar.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

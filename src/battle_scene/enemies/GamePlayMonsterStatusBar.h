@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Attribute.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

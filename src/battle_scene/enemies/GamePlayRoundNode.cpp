@@ -1,7 +1,7 @@
 #include "battle_scene/enemies/GamePlayRoundNode.h"
 
 #include "data/TextHelpers.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/TextHelpers.h"
-#include "engine/Actions.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

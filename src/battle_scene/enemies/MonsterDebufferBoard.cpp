@@ -4,8 +4,8 @@
 
 #include "battle/enemies/Monster.h"
 #include "data/TextHelpers.h"
-#include "engine/Actions.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 
 namespace emberlyn {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace emberlyn {
 

@@ -9,7 +9,7 @@
 #include "data/Formulas.h"
 #include "data/MonsterMasterList.h"
 #include "data/UserGameData.h"
-#include "engine/Audio.h"
+#include "engine/services/Audio.h"
 #include "monsters/MonsterDetailPopup.h"
 #include "monsters/NewMonsterAnimationPopup.h"
 #include "net/ClientError.h"

@@ -1,8 +1,8 @@
 #include "battle_scene/save/SavedFile.h"
 
 #include "data/Digest.h"
-#include "engine/Files.h"
-#include "engine/PropertyList.h"
+#include "engine/services/Files.h"
+#include "engine/services/PropertyList.h"
 #include "platform/Velmora.h"
 
 namespace emberlyn {

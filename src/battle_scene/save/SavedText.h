@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 /// A battle as the two tag texts of its saved files, and back.
 namespace emberlyn {

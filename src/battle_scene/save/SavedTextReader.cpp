@@ -4,8 +4,8 @@
 
 #include "battle_scene/save/SavedFields.h"
 #include "battle_scene/save/SavedText.h"
-#include "engine/Log.h"
-#include "engine/Utf8.h"
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 namespace emberlyn {
 namespace {

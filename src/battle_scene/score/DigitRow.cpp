@@ -1,6 +1,6 @@
 #include "battle_scene/score/DigitRow.h"
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace emberlyn {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Node.h"
-#include "engine/Texture.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Node.h"
 
 namespace emberlyn {
 

@@ -3,7 +3,7 @@
 #include "battle/enemies/Monster.h"
 #include "battle_scene/Scatter.h"
 #include "battle_scene/score/DigitRow.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 
 namespace emberlyn {
 

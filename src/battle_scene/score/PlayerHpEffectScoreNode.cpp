@@ -1,7 +1,7 @@
 #include "battle_scene/score/PlayerHpEffectScoreNode.h"
 
 #include "battle_scene/score/DigitRow.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

@@ -2,7 +2,7 @@
 
 #include "battle/team/Teammate.h"
 #include "battle_scene/score/DigitRow.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 
 namespace emberlyn {
 

@@ -4,8 +4,8 @@
 #include "battle/team/Teammate.h"
 #include "battle_scene/WidgetLayer.h"
 #include "data/Localization.h"
-#include "engine/MenuItem.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/MenuItem.h"
 #include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {

@@ -4,11 +4,11 @@
 #include "battle/board/Grid33.h"
 #include "battle_scene/WidgetLayer.h"
 #include "data/Localization.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Menu.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Menu.h"
 #include "ui/CustomMenuItemSprite.h"
 
 namespace emberlyn {

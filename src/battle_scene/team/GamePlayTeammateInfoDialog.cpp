@@ -4,9 +4,9 @@
 #include "battle/team/Teammate.h"
 #include "data/Localization.h"
 #include "data/TextHelpers.h"
-#include "engine/Actions.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Label.h"
 #include "ui/Style.h"
 
 namespace emberlyn {

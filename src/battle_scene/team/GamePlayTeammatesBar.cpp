@@ -9,7 +9,7 @@
 #include "battle/team/TeammateSkillAttributeBar.h"
 #include "battle_scene/GamePlayAnimation.h"
 #include "battle_scene/team/TeammateMenuItemSprite.h"
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 
 namespace emberlyn {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/Attribute.h"
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 namespace emberlyn {
 

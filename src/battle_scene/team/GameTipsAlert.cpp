@@ -2,9 +2,9 @@
 
 #include "battle_scene/WidgetLayer.h"
 #include "data/Localization.h"
-#include "engine/PropertyList.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "engine/services/PropertyList.h"
 
 namespace emberlyn {
 namespace {

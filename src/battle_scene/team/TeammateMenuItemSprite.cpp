@@ -3,7 +3,7 @@
 #include "battle/Game.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/WidgetLayer.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace emberlyn {
 namespace {

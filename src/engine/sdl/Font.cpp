@@ -1,14 +1,14 @@
-#include "engine/Font.h"
+#include "engine/graphics/Font.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <map>
 
-#include "engine/Files.h"
-#include "engine/Immortal.h"
-#include "engine/Log.h"
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
 #include "engine/sdl/Surface.h"
+#include "engine/services/Files.h"
 
 namespace emberlyn {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/Image.h"
+#include "engine/graphics/Image.h"
 
 #include <SDL_image.h>
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Audio.h"
+#include "engine/services/Audio.h"
 
 namespace emberlyn {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Texture.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/sdl/Surface.h"
 
 namespace emberlyn {

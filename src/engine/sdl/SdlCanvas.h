@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Canvas.h"
-#include "engine/Image.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
 
 struct SDL_Renderer;
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Image.h"
+#include "engine/graphics/Image.h"
 
 namespace emberlyn {
 

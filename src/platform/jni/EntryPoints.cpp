@@ -1,9 +1,9 @@
 // What the Java side calls, always on the thread that runs the frames.
 
 #include "app/GameApplication.h"
-#include "engine/Director.h"
-#include "engine/Files.h"
-#include "engine/Immortal.h"
+#include "engine/base/Immortal.h"
+#include "engine/scene/Director.h"
+#include "engine/services/Files.h"
 #include "platform/FacebookManager.h"
 #include "platform/KXWebView.h"
 #include "platform/StoreAnswers.h"

@@ -1,6 +1,6 @@
 #include "platform/jni/JavaText.h"
 
-#include "engine/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace emberlyn::jni {
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/account/AccountForm.h"
 
-#include "engine/EditBox.h"
+#include "engine/widgets/EditBox.h"
 #include "screens/account/SelectUser.h"
 #include "ui/Toolkit.h"
 

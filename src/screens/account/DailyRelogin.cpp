@@ -1,7 +1,7 @@
 #include "screens/account/DailyRelogin.h"
 
 #include "data/Notifications.h"
-#include "engine/TextureCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "screens/account/TapStart.h"
 #include "ui/Toolkit.h"
 

@@ -1,7 +1,7 @@
 #include "screens/account/InputExistingUser.h"
 
 #include "data/TextHelpers.h"
-#include "engine/EditBox.h"
+#include "engine/widgets/EditBox.h"
 #include "net/actions/LoginActions.h"
 
 namespace emberlyn {

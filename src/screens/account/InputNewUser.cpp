@@ -1,8 +1,8 @@
 #include "screens/account/InputNewUser.h"
 
 #include "data/SettingsKeys.h"
-#include "engine/EditBox.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
+#include "engine/widgets/EditBox.h"
 #include "net/actions/AccountActions.h"
 #include "screens/account/PlayerName.h"
 #include "screens/account/SelectClan.h"

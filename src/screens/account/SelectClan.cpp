@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/SoundHelper.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 #include "net/records/PlayerRecords.h"
 #include "screens/account/LoginScreen.h"
 #include "shop/DrawMonster.h"

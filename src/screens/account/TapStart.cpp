@@ -3,7 +3,7 @@
 #include "content/ContentDownloadLayer.h"
 #include "data/MonsterMasterList.h"
 #include "data/SettingsKeys.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "net/actions/ContentActions.h"
 #include "net/actions/LoginActions.h"
 #include "platform/Velmora.h"

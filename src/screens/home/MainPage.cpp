@@ -1,8 +1,8 @@
 #include "screens/home/MainPage.h"
 
 #include "data/UserGameData.h"
-#include "engine/Clock.h"
-#include "engine/TextureCache.h"
+#include "engine/base/Clock.h"
+#include "engine/graphics/TextureCache.h"
 #include "monsters/MonsterCollection.h"
 #include "monsters/MonsterRules.h"
 #include "net/actions/AccountActions.h"

@@ -6,7 +6,7 @@
 #include "battle_scene/save/SavedText.h"
 #include "data/TextHelpers.h"
 #include "data/UserGameData.h"
-#include "engine/Utf8.h"
+#include "engine/base/Utf8.h"
 #include "net/actions/QuestActions.h"
 
 namespace emberlyn {

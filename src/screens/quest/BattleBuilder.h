@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace emberlyn {
 

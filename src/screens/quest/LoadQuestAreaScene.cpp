@@ -1,6 +1,6 @@
 #include "screens/quest/LoadQuestAreaScene.h"
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "screens/quest/QuestMap.h"
 #include "screens/quest/QuestStyle.h"
 

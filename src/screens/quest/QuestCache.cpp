@@ -1,7 +1,7 @@
 #include "screens/quest/QuestCache.h"
 
 #include "data/UserGameData.h"
-#include "engine/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace emberlyn {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Label.h"
+#include "engine/widgets/Label.h"
 #include "ui/lists/ListScreen.h"
 
 namespace emberlyn {

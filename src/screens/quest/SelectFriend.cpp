@@ -5,7 +5,7 @@
 #include "data/SettingsKeys.h"
 #include "data/TimeHelpers.h"
 #include "data/UserGameData.h"
-#include "engine/Settings.h"
+#include "engine/services/Settings.h"
 #include "net/actions/QuestActions.h"
 #include "screens/quest/QuestCache.h"
 #include "screens/quest/QuestRules.h"

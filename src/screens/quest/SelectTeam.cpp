@@ -7,7 +7,7 @@
 #include "content/ImagePreloadManager.h"
 #include "content/MonsterImageManager.h"
 #include "data/UserGameData.h"
-#include "engine/TextureCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "monsters/MonsterDetailPopup.h"
 #include "monsters/MonsterTeam.h"
 #include "net/ClientError.h"

@@ -1,7 +1,7 @@
 #include "screens/settings/SetName.h"
 
 #include "data/UserGameData.h"
-#include "engine/EditBox.h"
+#include "engine/widgets/EditBox.h"
 #include "net/actions/AccountActions.h"
 #include "screens/account/PlayerName.h"
 #include "ui/Toolkit.h"

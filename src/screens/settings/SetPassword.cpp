@@ -1,7 +1,7 @@
 #include "screens/settings/SetPassword.h"
 
 #include "data/UserGameData.h"
-#include "engine/EditBox.h"
+#include "engine/widgets/EditBox.h"
 #include "net/actions/AccountActions.h"
 #include "ui/Toolkit.h"
 

@@ -1,6 +1,6 @@
 #include "screens/settings/SettingsScreen.h"
 
-#include "engine/EditBox.h"
+#include "engine/widgets/EditBox.h"
 #include "screens/settings/SettingPage.h"
 #include "ui/Toolkit.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/TableView.h"
+#include "engine/widgets/TableView.h"
 
 namespace emberlyn {
 

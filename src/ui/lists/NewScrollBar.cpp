@@ -1,6 +1,6 @@
 #include "ui/lists/NewScrollBar.h"
 
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 #include "ui/Layout.h"
 #include "ui/lists/ScrollViewHelper.h"
 

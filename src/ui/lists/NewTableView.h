@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TableView.h"
+#include "engine/widgets/TableView.h"
 
 namespace emberlyn {
 

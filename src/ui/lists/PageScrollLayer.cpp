@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Actions.h"
+#include "engine/actions/Actions.h"
 #include "ui/Layout.h"
 #include "ui/NodeHelper.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "ui/Layout.h"
 
 namespace emberlyn {

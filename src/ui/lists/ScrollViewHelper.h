@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ScrollView.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace emberlyn {
 

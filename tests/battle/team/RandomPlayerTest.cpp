@@ -2,7 +2,7 @@
 
 #include "battle/team/TeamBattleTest.h"
 #include "battle_scene/team/ActiveSkillAlert.h"
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "battle/team/TeammateActiveSkillActivateEffectLayer.h"
 #include "battle_scene/WidgetLayer.h"
-#include "engine/PropertyList.h"
+#include "engine/services/PropertyList.h"
 
 namespace emberlyn {
 

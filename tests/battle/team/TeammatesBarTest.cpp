@@ -5,7 +5,7 @@
 #include "battle_scene/team/ActiveSkillAlert.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 #include "battle_scene/team/GameTipsAlert.h"
-#include "engine/Label.h"
+#include "engine/widgets/Label.h"
 #include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
