@@ -78,10 +78,6 @@ void GameData::startWithFullHP() {
     setCurrentHP(totalBufferHP);
 }
 
-void GameData::setTeammates(const std::vector<Ref<Teammate>>& list) {
-    teammates.insert(teammates.end(), list.begin(), list.end());
-}
-
 void GameData::setMonsters(const std::vector<Wave>& waves) {
     perWaveMonsters.insert(perWaveMonsters.end(), waves.begin(), waves.end());
     maxWave = static_cast<int>(perWaveMonsters.size());

@@ -59,7 +59,6 @@ public:
     /// Sets the four HP and recovery totals from the team, and fills the HP.
     void startWithFullHP();
 
-    void setTeammates(const std::vector<Ref<Teammate>>& list);
     /// Appends the waves and sets `maxWave`.
     void setMonsters(const std::vector<Wave>& waves);
     /// Empty when `currentWave` names no wave.

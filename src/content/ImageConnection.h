@@ -30,8 +30,6 @@ public:
     bool init(const std::string& url);
 
     void startDownload();
-    const std::string& getImageURL() const { return url_; }
-
     /// A requester that goes away before the answer must clear this.
     ImageConnectionDelegate* delegate = nullptr;
 

@@ -1,11 +1,8 @@
 #include "platform/Velmora.h"
 
-#include <fmt/chrono.h>
-
 #include "data/Configuration.h"
 #include "data/Localization.h"
 #include "data/UserGameData.h"
-#include "engine/base/Clock.h"
 #include "platform/QVAndroidBridge.h"
 
 namespace emberlyn {
@@ -36,11 +33,6 @@ std::string Velmora::getDeviceLanguage() {
 
 std::string Velmora::getCurrentDevice() {
     return "android";
-}
-
-std::string Velmora::getLocalTime() {
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}",
-                       fmt::localtime(static_cast<std::time_t>(Clock::now())));
 }
 
 void Velmora::openURLWithAddressStr(const std::string& url) {

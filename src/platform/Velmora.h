@@ -17,8 +17,6 @@ public:
     static std::string getCountry();
     static std::string getDeviceLanguage();
     static std::string getCurrentDevice();
-    /// The device's own wall clock, as in "2014-11-07 03:00:00".
-    static std::string getLocalTime();
 
     static void openURLWithAddressStr(const std::string& url);
     /// False when the social network's app could not show it; callers then open the web page.
