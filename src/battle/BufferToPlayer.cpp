@@ -140,7 +140,7 @@ void BufferToPlayer::executeCounterStrikeBufferToMonster(Grid33& panel, Monster&
         CorvaneFormula::getMultipliedAttackWithMonsterDefense(strike, monster.currentDefend);
 
     monster.reduceHPBy(damage);
-    Game::of(&panel)->getMonsterLayer()->showDamageAtMonster(&monster, damage);
+    panel.getGame().getMonsterLayer()->showDamageAtMonster(&monster, damage);
     panel.showBufferInUse(*this);
     panel.onOneCounterAttackFinished();
 }

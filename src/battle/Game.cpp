@@ -47,15 +47,6 @@ Ref<Game> Game::create(GameScene* scene, GameData* data, bool restored) {
     return createNode<Game>(scene, data, restored);
 }
 
-Game* Game::of(const Node* node) {
-    for (; node; node = node->getParent()) {
-        for (const Ref<Node>& child : node->getChildren()) {
-            if (auto* game = dynamic_cast<Game*>(child.get())) return game;
-        }
-    }
-    return nullptr;
-}
-
 bool Game::init(GameScene* scene, GameData* data, bool restored) {
     if (!Node::init()) return false;
     scene_ = scene;
@@ -74,10 +65,12 @@ void Game::buildLayers(bool restored) {
     background_ = scene_->addChild(GamePlayBackgroundLayer::create(data_));
     if (restored) background_->onMoveFrontFinished();
     background_->setPosition(0, 350);
-    monsterLayer_ = scene_->addChild(MonsterLayer::create(data_));
-    teammatesBar_ = scene_->addChild(GamePlayTeammatesBar::create(data_));
-    controlPanel_ = scene_->addChild(Grid33::create(data_, restored));
-    widgetLayer_ = scene_->addChild(WidgetLayer::create(data_));
+    // The layers are drawn in this order. Those made early reach the later ones through the
+    // controller, once all five stand.
+    monsterLayer_ = scene_->addChild(MonsterLayer::create(data_, *this));
+    teammatesBar_ = scene_->addChild(GamePlayTeammatesBar::create(data_, *this));
+    controlPanel_ = scene_->addChild(Grid33::create(data_, restored, *this));
+    widgetLayer_ = scene_->addChild(WidgetLayer::create(data_, *this));
 }
 
 void Game::restoreSavedStep() {
@@ -104,7 +97,7 @@ void Game::restoreSavedStep() {
 }
 
 void Game::restoreWave() {
-    monsterLayer_->showMonstersAtCurrentWaveShouldAnimate(false, this);
+    monsterLayer_->showMonstersAtCurrentWaveShouldAnimate(false);
     for (Monster* monster : monsterLayer_->getAllAliveMonsters()) {
         monster->getMonsterCoolDownBar()->fadeIn(0, 0);
         monster->getStatusBar()->fadeIn(0, 0);
@@ -171,7 +164,7 @@ void Game::prepareWave() {
         scene_->bgMusicName = kBossMusic;
     }
     scheduleOnce("ready", kWalkSeconds,
-                 [this] { monsterLayer_->showMonstersAtCurrentWaveShouldAnimate(true, this); });
+                 [this] { monsterLayer_->showMonstersAtCurrentWaveShouldAnimate(true); });
     widgetLayer_->disableAllUI();
     widgetLayer_->prepareWave();
     background_->moveFrontAnimated();

@@ -18,10 +18,9 @@ enum class GameState;
 /// calls back when its part of a step is done, and that moves the machine to the next step.
 class Game final : public Node {
 public:
-    /// Adds the controller and the five layers to `scene`.
+    /// Adds the controller and the five layers to `scene`. Each layer is handed the controller, or
+    /// the part of it that it works with, as it is made.
     static Ref<Game> create(GameScene* scene, GameData* data, bool restored);
-    /// The controller of the battle that `node` is part of; null while it is not in one.
-    static Game* of(const Node* node);
 
     bool init(GameScene* scene, GameData* data, bool restored);
 

@@ -46,18 +46,19 @@ public:
     static void dimControlPanelWithEffect(Node* flash, Callback onFinished, float wait);
     static void shakeUI(Node* node, float wait = 0);
 
-    // Energy balls.
-    static void powerBallFromPanelToTeammateAnimation(Teammate* teammate, Point start,
-                                                      Attribute attribute, Callback onArrival,
-                                                      float wait);
-    static void teammateNormalAttackMonsterAnimation(Teammate* teammate, Monster* monster,
-                                                     Attribute attribute, Callback onArrival,
-                                                     float wait);
-    static void activeSkillSingleAttackAnimation(Teammate* teammate, Monster* monster,
-                                                 Attribute attribute, Callback onArrival,
-                                                 float wait);
-    static void monsterNormalAttackPlayerAnimation(Monster* monster, Callback onArrival,
-                                                   float wait);
+    // Energy balls, which fly in the control panel's batch. A rule step that waits for a ball runs
+    // in `onArrival`.
+    static void powerBallFromPanelToTeammateAnimation(const Grid33& panel, Teammate* teammate,
+                                                      Point start, Attribute attribute,
+                                                      Callback onArrival, float wait);
+    static void teammateNormalAttackMonsterAnimation(const Grid33& panel, Teammate* teammate,
+                                                     Monster* monster, Attribute attribute,
+                                                     Callback onArrival, float wait);
+    static void activeSkillSingleAttackAnimation(const Grid33& panel, Teammate* teammate,
+                                                 Monster* monster, Attribute attribute,
+                                                 Callback onArrival, float wait);
+    static void monsterNormalAttackPlayerAnimation(const Grid33& panel, Monster* monster,
+                                                   Callback onArrival, float wait);
 
     // Teammates.
     static void teammateActiveSkillEnableAnimationWithTeammate(Teammate* teammate, float wait,

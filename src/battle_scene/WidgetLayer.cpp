@@ -32,13 +32,14 @@ bool mayPause() {
 
 }  // namespace
 
-Ref<WidgetLayer> WidgetLayer::create(GameData* data) {
-    return createNode<WidgetLayer>(data);
+Ref<WidgetLayer> WidgetLayer::create(GameData* data, Game& game) {
+    return createNode<WidgetLayer>(data, game);
 }
 
-bool WidgetLayer::init(GameData* data) {
+bool WidgetLayer::init(GameData* data, Game& game) {
     if (!BaseLayer::init()) return false;
     data_ = data;
+    game_ = &game;
     shownCredit_ = data->showingCredit;
     buildPauseButton();
     buildCounters();
@@ -223,10 +224,10 @@ void WidgetLayer::delayForContinuePopup() {
 void WidgetLayer::didDismissWithButtonIndex(Node* popup, Node* button) {
     const int choice = tagOf(button);
     if (tagOf(popup) == kPausePopup && choice == GamePlayMenuPopup::kQuit) {
-        Game::of(this)->onReceivingWidgetLeave();
+        game_->onReceivingWidgetLeave();
     } else if (tagOf(popup) == kContinuePopup) {
-        if (choice == kContinue) Game::of(this)->onContinueButtonClick();
-        if (choice == kRetire) Game::of(this)->onReceivingWidgetLoss();
+        if (choice == kContinue) game_->onContinueButtonClick();
+        if (choice == kRetire) game_->onReceivingWidgetLoss();
     }
     onNextPopup();
 }
@@ -244,17 +245,17 @@ void WidgetLayer::dismissTeammateInfoDialog() {
 }
 
 void WidgetLayer::showActiveSkillAlert(Teammate* teammate) {
-    if (auto* alert = addChild(ActiveSkillAlert::create(teammate))) alert->popOut();
+    if (auto* alert = addChild(ActiveSkillAlert::create(teammate))) alert->popOut(*this);
 }
 
 void WidgetLayer::showGameTipsAlert() {
     runAction(act::after(kBannerSeconds, [this] {
-        if (auto* alert = addChild(GameTipsAlert::create())) alert->popOut();
+        if (auto* alert = addChild(GameTipsAlert::create())) alert->popOut(*this);
     }));
 }
 
 void WidgetLayer::didCloseTipsAlert() {
-    Game::of(this)->onReceivingWidgetWin();
+    game_->onReceivingWidgetWin();
 }
 
 void WidgetLayer::playWinAnimation() {

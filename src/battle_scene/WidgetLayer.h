@@ -4,6 +4,7 @@
 
 namespace emberlyn {
 
+class Game;
 class GameData;
 class GamePlayRoundNode;
 class GamePlayTeammateInfoDialog;
@@ -15,7 +16,8 @@ class SpriteBatch;
 class Teammate;
 
 /// The battle's heads-up display: the pause button, the coin and capture counters and the big
-/// banners. It also owns the pause menu, the offer to continue and the lock on all touches.
+/// banners. It also owns the pause menu, the offer to continue and the lock on all touches, and
+/// tells `game` what the player chose in them.
 class WidgetLayer final : public BaseLayer {
 public:
     enum Child {
@@ -41,8 +43,10 @@ public:
         kContinuePopup = 20,
     };
 
-    static Ref<WidgetLayer> create(GameData* data);
-    bool init(GameData* data);
+    static Ref<WidgetLayer> create(GameData* data, Game& game);
+    bool init(GameData* data, Game& game);
+
+    Game& getGame() const { return *game_; }
 
     Menu* getMainMenu() const;
     MenuItem* getMenuBtn() const;
@@ -94,6 +98,7 @@ private:
     void increaseCreditTimer();
 
     GameData* data_ = nullptr;
+    Game* game_ = nullptr;
     int shownCredit_ = 0;
     int creditStep_ = 1;
 };

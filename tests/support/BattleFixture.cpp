@@ -111,7 +111,8 @@ void BattleFixture::resumeSavedBattle() {
 }
 
 Game& BattleFixture::game() const {
-    Game* running = scene() ? Game::of(scene()->getFirstChild()) : nullptr;
+    const auto* battle = scene() ? dynamic_cast<GameScene*>(scene()->getFirstChild()) : nullptr;
+    Game* running = battle ? battle->getGame() : nullptr;
     if (!running) throw std::logic_error("no battle is on stage");
     return *running;
 }

@@ -33,18 +33,19 @@ constexpr int kGlowingAction = 1;
 
 }  // namespace
 
-Ref<Grid33> Grid33::create(GameData* data, bool restored) {
-    return createNode<Grid33>(data, restored);
+Ref<Grid33> Grid33::create(GameData* data, bool restored, Game& game) {
+    return createNode<Grid33>(data, restored, game);
 }
 
-bool Grid33::init(GameData* data, bool restored) {
+bool Grid33::init(GameData* data, bool restored, Game& game) {
     data_ = data;
+    game_ = &game;
     buildBackground();
     buildHPBar();
     buildBoard(restored);
     buildEffects();
     buildScoreNodes();
-    turn_ = addChild(PlayerTurn::create(this));
+    turn_ = addChild(PlayerTurn::create(*this, game));
     updateHPBarWithHP(data->getCurrentHP());
     return true;
 }
@@ -69,7 +70,7 @@ void Grid33::buildHPBar() {
 }
 
 void Grid33::buildBoard(bool restored) {
-    board_ = addChild(JoinAttributePanelLayer::create(data_, restored), kBoardZ);
+    board_ = addChild(JoinAttributePanelLayer::create(data_, restored, *this, *game_), kBoardZ);
     const Size boardSize(panelSize_.width, panelSize_.height - 30);
     dimmer_ = addChild(LayerColor::create({kBlack, 170}, boardSize), kBoardZ);
 }
@@ -80,7 +81,7 @@ void Grid33::buildEffects() {
     extraComboGlyphs_ =
         addChild(SpriteBatch::create("gamePlay_magicCircle_text_comboNumber2.png"), kBoardZ);
     energyBalls_ = addChild(SpriteBatch::create("gamePlay_effect_hit2.png"), kBoardZ);
-    skillShow_ = addChild(TeammateActiveSkillActivateEffectLayer::create(), kSkillShowZ);
+    skillShow_ = addChild(TeammateActiveSkillActivateEffectLayer::create(*game_), kSkillShowZ);
 }
 
 void Grid33::buildScoreNodes() {
@@ -163,7 +164,8 @@ void Grid33::updateHPBarWithHP(int hp, float delay, bool force) {
     runAction(act::after(delay, [this, hp, force] {
         if (hpBar_->getShownPercentage() <= 0 && !force) return;
         hpBar_->moveTo(hp);
-        if (hp <= 0) Game::of(this)->onPlayerDead();
+        // The team falls only when its bar has been told so: the enemies' hits land one by one.
+        if (hp <= 0) game_->onPlayerDead();
 
         using namespace battle_notification;
         const int percentage = static_cast<int>(hpBar_->getShownPercentage());
@@ -206,15 +208,15 @@ void Grid33::buffersToPlayerOnOneTurnFinished() {
         buffer = buffer->onOneTurnFinished(*data_) ? buffers.erase(buffer) : buffer + 1;
     }
     if (data_->totalBufferHP != oldMaximum) updateHPBarWithHP(data_->getCurrentHP());
-    Game::of(this)->getMonsterLayer()->refreshBufferToPlayerIcon(false);
+    game_->getMonsterLayer()->refreshBufferToPlayerIcon(false);
 }
 
 void Grid33::monsterDebuffersOnOneTurnFinished() {
-    Game::of(this)->getMonsterLayer()->refreshMonsterDebufferToAllAliveMonsters();
+    game_->getMonsterLayer()->refreshMonsterDebufferToAllAliveMonsters();
 }
 
 void Grid33::showBufferInUse(const BufferToPlayer& buffer) {
-    Game::of(this)->getMonsterLayer()->getBufferToPlayerBoard()->useAnimationByTag(buffer.index);
+    game_->getMonsterLayer()->getBufferToPlayerBoard()->useAnimationByTag(buffer.index);
 }
 
 void Grid33::setPanelTouchEnabled(bool enabled) {
@@ -249,8 +251,10 @@ void Grid33::flash(std::function<void()> onFinished) {
 }
 
 void Grid33::monsterAttackPlayerEffectAction(int damage, Monster* monster) {
+    // The HP has gone already; the number, the shaking and the hurt reduction's icon wait for the
+    // enemy's ball to land.
     GamePlayAnimation::monsterNormalAttackPlayerAnimation(
-        monster, [this, damage, monster] { onMonsterBallLanded(damage, *monster); }, 0);
+        *this, monster, [this, damage, monster] { onMonsterBallLanded(damage, *monster); }, 0);
 }
 
 void Grid33::onMonsterBallLanded(int damage, const Monster& monster) {
@@ -264,7 +268,7 @@ void Grid33::onMonsterBallLanded(int damage, const Monster& monster) {
     }
     hpEffectScore_->updateTotalLife(damage, false);
     playShakeEffect();
-    Game::of(this)->getTeammatesBar()->playShakeEffect();
+    game_->getTeammatesBar()->playShakeEffect();
 }
 
 void Grid33::playShakeEffect() {

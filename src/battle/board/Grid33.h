@@ -9,6 +9,7 @@
 namespace emberlyn {
 
 class BufferToPlayer;
+class Game;
 class GameData;
 class JoinAttributePanelLayer;
 class LayerColor;
@@ -26,13 +27,14 @@ class TemmateScoreNode;
 /// and the teammates' attack numbers. It is the battle's way to the scoring of the player's turn.
 class Grid33 final : public Node {
 public:
-    static Ref<Grid33> create(GameData* data, bool restored);
-    bool init(GameData* data, bool restored);
+    static Ref<Grid33> create(GameData* data, bool restored, Game& game);
+    bool init(GameData* data, bool restored, Game& game);
 
     static Color getPowerBallColorWithAttribute(Attribute attribute);
     static Color getMonsterPowerBallColorWithAttribute(Attribute attribute);
 
     GameData* getGameData() const { return data_; }
+    Game& getGame() const { return *game_; }
     JoinAttributePanelLayer* getJoinAttributePanelLayer() const { return board_; }
     PlayerHpEffectScoreNode* getPlayerHpEffectScoreNode() const { return hpEffectScore_; }
     /// The number that stands at the teammate's present slot; null for an empty slot.
@@ -94,6 +96,7 @@ private:
     void onMonsterBallLanded(int damage, const Monster& monster);
 
     GameData* data_ = nullptr;
+    Game* game_ = nullptr;
     Size panelSize_;
     Sprite* glow_ = nullptr;
     Sprite* flash_ = nullptr;

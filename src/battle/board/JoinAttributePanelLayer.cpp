@@ -54,12 +54,15 @@ void playSound(const char* name) {
 
 }  // namespace
 
-Ref<JoinAttributePanelLayer> JoinAttributePanelLayer::create(GameData* data, bool restored) {
-    return createNode<JoinAttributePanelLayer>(data, restored);
+Ref<JoinAttributePanelLayer> JoinAttributePanelLayer::create(GameData* data, bool restored,
+                                                             Grid33& panel, Game& game) {
+    return createNode<JoinAttributePanelLayer>(data, restored, panel, game);
 }
 
-bool JoinAttributePanelLayer::init(GameData* data, bool restored) {
+bool JoinAttributePanelLayer::init(GameData* data, bool restored, Grid33& panel, Game& game) {
     data_ = data;
+    panel_ = &panel;
+    game_ = &game;
     view_ = addChild(OrbBoardView::create(data));
     if (!view_) return false;
 
@@ -68,10 +71,6 @@ bool JoinAttributePanelLayer::init(GameData* data, bool restored) {
     if (tutorial().isTutorialOn) observeTutorialRepaints();
     setTouchEnabled(true);
     return true;
-}
-
-Grid33& JoinAttributePanelLayer::panel() const {
-    return *findAncestor<Grid33>();
 }
 
 std::vector<GridPoint> JoinAttributePanelLayer::livePath() const {
@@ -267,7 +266,7 @@ void JoinAttributePanelLayer::dropPath() {
 
 void JoinAttributePanelLayer::leavePathToAttack() {
     setTouchEnabled(false);
-    Game::of(this)->getWidgetLayer()->disableAllUI();
+    game_->getWidgetLayer()->disableAllUI();
 
     const std::vector<GridPoint> path = livePath();
     if (endsAlone(data_->allTouchedPtsOrderInOneTurn) && !path.empty()) {
@@ -287,7 +286,7 @@ void JoinAttributePanelLayer::leavePathToAttack() {
     const size_t runs = touchedOrderToPlayerAttacks(path).size();
     const float delay = runs == 0 ? 0 : kAttackDelayPerRun * runs + 0.1f;
     runAction(act::tagged(BoardAction::SendAttacks, act::after(delay, [this] {
-                              Game::of(this)->receivedControlPanelEventWithPlayerAttacks(
+                              game_->receivedControlPanelEventWithPlayerAttacks(
                                   touchedOrderToPlayerAttacks(data_->allTouchedPtsOrderInOneTurn));
                           })));
 }
@@ -316,7 +315,7 @@ void JoinAttributePanelLayer::scheduleFirstJointRegenProgress() {
 void JoinAttributePanelLayer::startRegeneration(const PlayerAttack& run, float delay) {
     isRegenerating_ = true;
     view_->fadeOutFirstLines(run.length);
-    Game::of(this)->receivedControlPanelEventWithPerPlayerAttack(run);
+    game_->receivedControlPanelEventWithPerPlayerAttack(run);
 
     const std::vector<int>& live = data_->allRemainedTouchedPtsOrderInOneTurn;
     const std::vector<int> ids(live.begin(), live.begin() + run.lastIndex() + 1);

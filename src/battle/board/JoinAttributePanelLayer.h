@@ -10,16 +10,19 @@
 
 namespace emberlyn {
 
+class Game;
 class GameData;
 class Grid33;
 class OrbBoardView;
 
 /// The orb board. It takes the player's drag, keeps it to the joining rules, reports each run as it
-/// is completed and deals new orbs behind the finger. It is a child of the control panel.
+/// is completed and deals new orbs behind the finger. It is a child of the control panel, `panel`,
+/// and hands the player's runs to `game`.
 class JoinAttributePanelLayer final : public Layer {
 public:
-    static Ref<JoinAttributePanelLayer> create(GameData* data, bool restored);
-    bool init(GameData* data, bool restored);
+    static Ref<JoinAttributePanelLayer> create(GameData* data, bool restored, Grid33& panel,
+                                               Game& game);
+    bool init(GameData* data, bool restored, Grid33& panel, Game& game);
 
     OrbBoardView* getView() const { return view_; }
     /// Null for an id that names no point.
@@ -74,10 +77,12 @@ private:
     void regenAttributeForFirstJoint(const std::vector<int>& ids);
     void redealAfterReset(const std::vector<int>& ids);
 
-    Grid33& panel() const;
+    Grid33& panel() const { return *panel_; }
     std::vector<GridPoint> livePath() const;
 
     GameData* data_ = nullptr;
+    Grid33* panel_ = nullptr;
+    Game* game_ = nullptr;
     OrbBoardView* view_ = nullptr;
     TouchPhase touchPhase_ = TouchPhase::Began;
     std::optional<int> finger_;  ///< The one touch that the board is following.

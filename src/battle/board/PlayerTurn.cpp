@@ -78,18 +78,15 @@ bool bonusApplies(const TeammateSkillManager& skill, const PlayerAttacks& runs, 
 
 }  // namespace
 
-Ref<PlayerTurn> PlayerTurn::create(Grid33* panel) {
-    return createNode<PlayerTurn>(panel);
+Ref<PlayerTurn> PlayerTurn::create(Grid33& panel, Game& game) {
+    return createNode<PlayerTurn>(panel, game);
 }
 
-bool PlayerTurn::init(Grid33* panel) {
-    panel_ = panel;
-    data_ = panel->getGameData();
+bool PlayerTurn::init(Grid33& panel, Game& game) {
+    panel_ = &panel;
+    game_ = &game;
+    data_ = panel.getGameData();
     return true;
-}
-
-Game& PlayerTurn::game() const {
-    return *Game::of(this);
 }
 
 std::vector<TeammateSkillManager*> PlayerTurn::leaderSkills() const {
@@ -139,8 +136,9 @@ void PlayerTurn::collectRun(const PlayerAttack& run) {
             addRunToTeammate(run, *teammate);
             showAttackScore(*teammate, 0);
         };
-        GamePlayAnimation::powerBallFromPanelToTeammateAnimation(member, middle, run.attribute,
-                                                                 onArrival, 0);
+        // The run counts for the teammate when its ball arrives.
+        GamePlayAnimation::powerBallFromPanelToTeammateAnimation(*panel_, member, middle,
+                                                                 run.attribute, onArrival, 0);
     }
     addSaturating(data_->playerHPToAdd, healOfRun(run, data_->totalTeammateBufferRecovery));
 }
@@ -378,7 +376,7 @@ void PlayerTurn::hit(Teammate& teammate, Monster& monster, int attack, float del
         layer->showDamageAtMonster(target, damage);
         layer->playMonsterBeingNormalHitEffect(target, attribute);
     };
-    GamePlayAnimation::teammateNormalAttackMonsterAnimation(&teammate, &monster, attribute,
+    GamePlayAnimation::teammateNormalAttackMonsterAnimation(*panel_, &teammate, &monster, attribute,
                                                             onLanding, delay);
 }
 

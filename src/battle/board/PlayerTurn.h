@@ -20,8 +20,8 @@ enum class LeaderSkillSubType;
 /// is a node to time these steps.
 class PlayerTurn final : public Node {
 public:
-    static Ref<PlayerTurn> create(Grid33* panel);
-    bool init(Grid33* panel);
+    static Ref<PlayerTurn> create(Grid33& panel, Game& game);
+    bool init(Grid33& panel, Game& game);
 
     /// Forgets the turn, with every step that is still to come.
     void reset();
@@ -61,12 +61,13 @@ private:
     void addPlayerHPProgress();
     void finishAfterCaptures();
 
-    Game& game() const;
+    Game& game() const { return *game_; }
     /// Those of the leader and of a helper who is a friend.
     std::vector<TeammateSkillManager*> leaderSkills() const;
     bool hasLeaderSkill(LeaderSkillSubType subType) const;
 
     Grid33* panel_ = nullptr;
+    Game* game_ = nullptr;
     GameData* data_ = nullptr;
     PlayerAttacks runs_;  ///< The turn's runs, and then those of its extra combos.
     int skillHeal_ = 0;

@@ -94,8 +94,9 @@ void Monster::buildBars() {
     const Point counter(getWidth() / 2 - 35, getMonsterBtn()->getPositionY() + aboveCentre);
     addChild(MonsterCoolDownBar::create(coolDownToAttackLeft_), 1, kCoolDownBar)
         ->setPosition(counter);
-    addChild(GamePlayMonsterStatusBar::create(hp, currentHP_, getWidth(), monsterAttribute), 1,
-             kStatusBar)
+    addChild(GamePlayMonsterStatusBar::create(hp, currentHP_, getWidth(), monsterAttribute,
+                                              [this] { removeIfNoHP(); }),
+             1, kStatusBar)
         ->setPosition(0, -getHeight() / 2 - 10);
     addChild(MonsterDebufferBoard::create(), 1, kDebufferBoard)->setPosition(counter);
 }

@@ -38,12 +38,13 @@ constexpr char kCaptureWait[] = "captureWait";
 
 }  // namespace
 
-Ref<MonsterLayer> MonsterLayer::create(GameData* data) {
-    return createNode<MonsterLayer>(data);
+Ref<MonsterLayer> MonsterLayer::create(GameData* data, Game& game) {
+    return createNode<MonsterLayer>(data, game);
 }
 
-bool MonsterLayer::init(GameData* data) {
+bool MonsterLayer::init(GameData* data, Game& game) {
     data_ = data;
+    game_ = &game;
     buildRelationGraph();
     buildTargetRing();
 
@@ -96,19 +97,15 @@ void MonsterLayer::addBatch(Batch batch, const std::string& picture, int zOrder)
     addChild(SpriteBatch::create(picture), zOrder, batch);
 }
 
-Game* MonsterLayer::getGame() const {
-    return Game::of(this);
-}
-
 Grid33& MonsterLayer::controlPanel() const {
-    return *getGame()->getControlPanel();
+    return *game_->getControlPanel();
 }
 
-void MonsterLayer::showMonstersAtCurrentWaveShouldAnimate(bool animate, Game* game) {
+void MonsterLayer::showMonstersAtCurrentWaveShouldAnimate(bool animate) {
     const GameData::Wave& wave = data_->getCurrentWaveMonsters();
     for (const auto& monster : wave) monster->setup();
-    placeMonsters(game->getControlPanel()->getViewHeight() +
-                  game->getTeammatesBar()->getTeammateHeight() + 5);
+    placeMonsters(controlPanel().getViewHeight() + game_->getTeammatesBar()->getTeammateHeight() +
+                  5);
 
     if (data_->currentWave == data_->maxWave && wave.size() == 1) {
         wave[0]->getStatusBar()->reAdjustWidth(std::max(wave[0]->getWidth(), 200.0f) + 40);
@@ -120,11 +117,12 @@ void MonsterLayer::showMonstersAtCurrentWaveShouldAnimate(bool animate, Game* ga
     const std::vector<Monster*> monsters = getAllAliveMonsters();
     for (Monster* monster : monsters) {
         std::function<void()> onShown;
-        if (monster == monsters.back()) onShown = [game] { game->oneWaveMonstersDidShow(); };
+        if (monster == monsters.back())
+            onShown = [game = game_] { game->oneWaveMonstersDidShow(); };
         monster->checkShouldAddOneHitKillIndicator();
         monster->fadeIn(std::move(onShown), monster->getTag() * 0.4f, 0.3f);
     }
-    if (monsters.empty()) runAction(act::call([game] { game->oneWaveMonstersDidShow(); }));
+    if (monsters.empty()) runAction(act::call([game = game_] { game->oneWaveMonstersDidShow(); }));
 }
 
 void MonsterLayer::placeMonsters(float baseLine) {
@@ -146,7 +144,7 @@ void MonsterLayer::placeMonsters(float baseLine) {
 }
 
 void MonsterLayer::toNexTurn() {
-    getGame()->onAllMonsterDeadInOneWave();
+    game_->onAllMonsterDeadInOneWave();
 }
 
 float MonsterLayer::getViewHeight() const {
@@ -154,7 +152,7 @@ float MonsterLayer::getViewHeight() const {
 }
 
 float MonsterLayer::getViewHeightWithoutTeammateBar() const {
-    return getViewHeight() - getGame()->getTeammatesBar()->getTeammateHeight();
+    return getViewHeight() - game_->getTeammatesBar()->getTeammateHeight();
 }
 
 std::vector<Monster*> MonsterLayer::getAllAliveMonsters() const {
@@ -279,7 +277,7 @@ void MonsterLayer::checkShouldHideTargetSpriteWhenOneMonsterLeft() {
 void MonsterLayer::checkShouldExecuteDebuffersToAllMonsters() {
     pendingDebufferCount_ = totalDebuffersToAllMonstersCount();
     if (pendingDebufferCount_ == 0) {
-        getGame()->onAllDebuffersToAllMonstersFinishExecuted();
+        game_->onAllDebuffersToAllMonstersFinishExecuted();
     } else {
         checkShouldexecuteDebuffersForAllMonsters();
     }
@@ -297,7 +295,7 @@ void MonsterLayer::onOneDebufferFinishedExecutedBeforeMonsterAttack() {
 
 void MonsterLayer::onAllDebuffersExecuted() {
     if (aliveMonstersCount() > 0) {
-        getGame()->onAllDebuffersToAllMonstersFinishExecuted();
+        game_->onAllDebuffersToAllMonstersFinishExecuted();
     } else if (isCapturingMonsters()) {
         schedule(kCaptureWait, 0.1f, [this] {
             if (isCapturingMonsters()) return;
@@ -368,7 +366,7 @@ void MonsterLayer::collectCreditProgress(Monster* monster) {
     // A resumed battle's figures are only as sound as its file, so the sum saturates.
     data_->showingCredit =
         truncateToInt(static_cast<double>(data_->showingCredit) + monster->credit);
-    getGame()->getWidgetLayer()->updateCreditLabel(1);
+    game_->getWidgetLayer()->updateCreditLabel(1);
 
     GamePlayAnimation::playCaptureCoinAnimation(this, monster);
     monster->getMonsterBtn()->runAction(act::fadeOut(1));
@@ -388,7 +386,7 @@ void MonsterLayer::captureProgress(Monster* monster) {
 void MonsterLayer::onCaptureProgressFinished(Monster* monster) {
     monster->captureStatus = CaptureStatus::Done;
     monster->removeFromParent();
-    getGame()->getWidgetLayer()->updateCaptureLabel();
+    game_->getWidgetLayer()->updateCaptureLabel();
 }
 
 Sprite* MonsterLayer::getTargetSprite() const {

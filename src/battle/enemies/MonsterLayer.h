@@ -41,16 +41,15 @@ public:
         Coin = 1017,
     };
 
-    static Ref<MonsterLayer> create(GameData* data);
-    bool init(GameData* data);
+    static Ref<MonsterLayer> create(GameData* data, Game& game);
+    bool init(GameData* data, Game& game);
 
     GameData* getGameData() const { return data_; }
-    /// Found through the battle scene, which is this layer's parent.
-    Game* getGame() const;
+    Game& getGame() const { return *game_; }
 
     /// Sets up and places the current wave. With `animate` the enemies fade in one by one, and
-    /// then `game` is told. A resumed battle calls it while the scene does not know `game` yet.
-    void showMonstersAtCurrentWaveShouldAnimate(bool animate, Game* game);
+    /// then the controller is told.
+    void showMonstersAtCurrentWaveShouldAnimate(bool animate);
     /// Tells the game that the whole wave is dead.
     void toNexTurn();
     float getViewHeight() const;
@@ -146,6 +145,7 @@ private:
     void addTileRegenBuffer(Attribute attribute, float factor, int turns, bool countsThisTurn);
 
     GameData* data_ = nullptr;
+    Game* game_ = nullptr;
     Subscription hintSubscription_;
     int turnDamageTaken_ = 0;
     int pendingDebufferCount_ = 0;

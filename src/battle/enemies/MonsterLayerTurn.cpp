@@ -91,7 +91,7 @@ std::string MonsterLayer::getSuggestedPSkill(const Monster& monster) const {
 void MonsterLayer::checkMonstersWillAttack() {
     controlPanel().getPlayerHpEffectScoreNode()->reset();
     if (attackingMonstersCount() == 0) {
-        runAction(act::after(kBeat, [this] { getGame()->onOneWholeTurnFinished(); }));
+        runAction(act::after(kBeat, [this] { game_->onOneWholeTurnFinished(); }));
         return;
     }
     ++data_->totalTurnHaveMonsterAttackInOneWave;
@@ -150,7 +150,7 @@ void MonsterLayer::useESkill(Monster& monster, const ESkill& skill) {
 }
 
 void MonsterLayer::attackPlayer(Monster& monster, int damage, int hits, bool reducible) {
-    const std::vector<LeaderGuard> guards = guardsAgainst(monster, *getGame());
+    const std::vector<LeaderGuard> guards = guardsAgainst(monster, *game_);
     const int oldHP = data_->getCurrentHP();
     for (int i = 0; i < hits; ++i) {
         const int hit =
@@ -201,7 +201,7 @@ void MonsterLayer::endAction(Monster& monster, float pause) {
     if (attackingMonstersCount() == 0 && aliveMonstersCount() > 0 && data_->getCurrentHP() > 0) {
         // Nothing may stay pending: it would run into the next turn of a quick player.
         actingMonsters_.clear();
-        getGame()->onOneWholeTurnFinished();
+        game_->onOneWholeTurnFinished();
     } else if (pause > 0) {
         runAction(act::after(pause, [this] { onMonsterStartAttack(); }));
     } else {
@@ -224,7 +224,7 @@ void MonsterLayer::onMonsterStartPreemptiveAttack() {
         });
         return;
     }
-    getGame()->startWave();
+    game_->startWave();
 }
 
 void MonsterLayer::usePSkill(Monster& monster, const PSkill& skill) {

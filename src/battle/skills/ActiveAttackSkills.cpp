@@ -48,7 +48,7 @@ void TeammateActiveHitSkill::hit(Monster& target, int damage) {
     target.reduceHPBy(damage);
     beginPendingEffect();
     GamePlayAnimation::activeSkillSingleAttackAnimation(
-        &owner(), &target, attackAttribute(),
+        controlPanel(), &owner(), &target, attackAttribute(),
         [this, target = Ref(&target), damage] {
             onAttackAnimationFinishedCallback(*target, damage);
         },

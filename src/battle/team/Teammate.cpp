@@ -81,7 +81,7 @@ void Teammate::setup() {
     icon->setScale(kPortraitScale);
     auto* portrait =
         addChild(Menu::create(), 0, kMenu)
-            ->addChild(TeammateMenuItemSprite::create(icon, [this] { clickTeammate(); }), 0,
+            ->addChild(TeammateMenuItemSprite::create(*this, icon, [this] { clickTeammate(); }), 0,
                        kPortrait);
     portrait->setContentSize(icon->getContentSize() * kPortraitScale);
 
@@ -220,10 +220,6 @@ TeammateSkillAttributeBar* Teammate::getSkillAttributeBar() const {
 
 bool Teammate::isInSkillLesson() const {
     return isLeader && GamePlayTutorialManager::sharedInstance().isRunningType(kSkillLessonType);
-}
-
-Game* Teammate::getGame() const {
-    return Game::of(this);
 }
 
 void Teammate::clickTeammate() {

@@ -86,8 +86,9 @@ public:
 
     /// Whether this is the leader while the skill lesson runs.
     bool isInSkillLesson() const;
-    /// Null until the teammate stands in a battle.
-    Game* getGame() const;
+    /// Null until the teammates bar has brought it into a battle.
+    Game* getGame() const { return game_; }
+    void joinBattle(Game& game) { game_ = &game; }
 
     std::string teammateID;
     std::string playerTeammateID;
@@ -131,6 +132,8 @@ private:
     void setup();
     void addAttributeBarWithAttributes(const std::vector<Attribute>& attributes);
     void clickTeammate();
+
+    Game* game_ = nullptr;
 };
 
 }  // namespace emberlyn

@@ -72,8 +72,15 @@ void removeDamageNumbers(Node& parent) {
 
 }  // namespace
 
-Ref<TeammateActiveSkillActivateEffectLayer> TeammateActiveSkillActivateEffectLayer::create() {
-    return createNode<TeammateActiveSkillActivateEffectLayer>();
+Ref<TeammateActiveSkillActivateEffectLayer> TeammateActiveSkillActivateEffectLayer::create(
+    Game& game) {
+    return createNode<TeammateActiveSkillActivateEffectLayer>(game);
+}
+
+bool TeammateActiveSkillActivateEffectLayer::init(Game& game) {
+    if (!Layer::init()) return false;
+    game_ = &game;
+    return true;
 }
 
 void TeammateActiveSkillActivateEffectLayer::runEffect(Teammate* teammate,
@@ -86,10 +93,6 @@ void TeammateActiveSkillActivateEffectLayer::runEffect(Teammate* teammate,
     addSkipButton();
     addChild(Sprite::create("gamePlay_activeSkill_effect_light.png"), 1, kLight);
     startLight(addPortraits(*teammate));
-}
-
-Game& TeammateActiveSkillActivateEffectLayer::game() const {
-    return *Game::of(this);
 }
 
 Point TeammateActiveSkillActivateEffectLayer::getCenterPoint() const {

@@ -13,12 +13,13 @@ class TeammateActiveSkill;
 /// The layer is a child of the control panel, and empty between shows.
 class TeammateActiveSkillActivateEffectLayer final : public Layer {
 public:
-    static Ref<TeammateActiveSkillActivateEffectLayer> create();
+    static Ref<TeammateActiveSkillActivateEffectLayer> create(Game& game);
+    bool init(Game& game);
 
     void runEffect(Teammate* teammate, TeammateActiveSkill* skill);
 
 private:
-    Game& game() const;
+    Game& game() const { return *game_; }
     /// The middle of the screen above the control panel.
     Point getCenterPoint() const;
     void addSpeedLines();
@@ -29,6 +30,7 @@ private:
     void closeEffectAction();
     void onEffectDismissed();
 
+    Game* game_ = nullptr;
     Ref<TeammateActiveSkill> skill_;
 };
 

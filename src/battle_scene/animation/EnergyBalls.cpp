@@ -1,6 +1,5 @@
 // The balls that fly from the board to the team, and between the team and the enemies.
 
-#include "battle/Game.h"
 #include "battle/board/Grid33.h"
 #include "battle/enemies/Monster.h"
 #include "battle/team/Teammate.h"
@@ -14,10 +13,6 @@ namespace emberlyn {
 using namespace act;
 
 namespace {
-
-Grid33& panelOf(const Node* node) {
-    return *Game::of(node)->getControlPanel();
-}
 
 Sprite* addBall(const Grid33& panel, Point start, Color color) {
     Sprite* ball =
@@ -35,10 +30,9 @@ struct Arc {
     float endScale;
 };
 
-void launch(const Teammate* teammate, Attribute attribute, const Arc& arc, float wait,
+void launch(const Grid33& panel, Attribute attribute, const Arc& arc, float wait,
             const Ref<Action>& onArrival) {
-    Sprite* ball =
-        addBall(panelOf(teammate), arc.start, Grid33::getPowerBallColorWithAttribute(attribute));
+    Sprite* ball = addBall(panel, arc.start, Grid33::getPowerBallColorWithAttribute(attribute));
     ball->setOpacity(0);
     const Point rise{arc.start.x, arc.start.y + (arc.end.y - arc.start.y) * 0.2f};
     const Point crest{(arc.start.x + arc.end.x) / 2, arc.crestY};
@@ -56,32 +50,33 @@ Arc arcToMonster(const Teammate* teammate, const Monster* monster, float crestFa
 
 }  // namespace
 
-void GamePlayAnimation::powerBallFromPanelToTeammateAnimation(Teammate* teammate, Point start,
+void GamePlayAnimation::powerBallFromPanelToTeammateAnimation(const Grid33& panel,
+                                                              Teammate* teammate, Point start,
                                                               Attribute attribute,
                                                               Callback onArrival, float wait) {
     const Point end = teammate->getPosition();
-    launch(teammate, attribute, {start, end, end.y + 250, 0.4f, 0.7f}, wait,
+    launch(panel, attribute, {start, end, end.y + 250, 0.4f, 0.7f}, wait,
            notify(std::move(onArrival)));
 }
 
-void GamePlayAnimation::teammateNormalAttackMonsterAnimation(Teammate* teammate, Monster* monster,
+void GamePlayAnimation::teammateNormalAttackMonsterAnimation(const Grid33& panel,
+                                                             Teammate* teammate, Monster* monster,
                                                              Attribute attribute,
                                                              Callback onArrival, float wait) {
-    launch(teammate, attribute, arcToMonster(teammate, monster, 1.1f), wait,
+    launch(panel, attribute, arcToMonster(teammate, monster, 1.1f), wait,
            notify(std::move(onArrival)));
 }
 
-void GamePlayAnimation::activeSkillSingleAttackAnimation(Teammate* teammate, Monster* monster,
-                                                         Attribute attribute, Callback onArrival,
-                                                         float wait) {
-    launch(teammate, attribute, arcToMonster(teammate, monster, 1), wait,
+void GamePlayAnimation::activeSkillSingleAttackAnimation(const Grid33& panel, Teammate* teammate,
+                                                         Monster* monster, Attribute attribute,
+                                                         Callback onArrival, float wait) {
+    launch(panel, attribute, arcToMonster(teammate, monster, 1), wait,
            notify(std::move(onArrival)));
 }
 
-void GamePlayAnimation::monsterNormalAttackPlayerAnimation(Monster* monster, Callback onArrival,
-                                                           float wait) {
+void GamePlayAnimation::monsterNormalAttackPlayerAnimation(const Grid33& panel, Monster* monster,
+                                                           Callback onArrival, float wait) {
     monster->playShakeEffect(0);
-    const Grid33& panel = panelOf(monster);
     const Point end = panel.getHPBarFrame()->getPosition();
     Point bend = monster->getWorldCentre();
     if (std::abs(bend.x - end.x) <= 10) bend.x += 50;  // A ball never falls in a straight line.

@@ -200,7 +200,7 @@ void GamePlayAnimation::monsterCaptureProgress3Animation(MonsterLayer* layer, Sp
 
     const Point lift(0, 70);
     const Point start = circle->getPosition() + lift;
-    const Point icon = layer->getGame()->getWidgetLayer()->getCaptureIcon()->getWorldPosition();
+    const Point icon = layer->getGame().getWidgetLayer()->getCaptureIcon()->getWorldPosition();
     const float bobSeconds = 0.05f + Random::below(5) * 0.01f;
     const auto rise = easeIn(moveBy(0.2f, lift), 0.5f);
     const auto bob = sequence(easeOut(moveBy(bobSeconds, {0, -2}), 0.5f),

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/enemies/Monster.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ProgressBar.h"
 #include "ui/Layout.h"
@@ -26,12 +25,16 @@ std::string pictureStem(Attribute attribute) {
 }  // namespace
 
 Ref<GamePlayMonsterStatusBar> GamePlayMonsterStatusBar::create(int maxHP, int currentHP,
-                                                               float width, Attribute attribute) {
-    return createNode<GamePlayMonsterStatusBar>(maxHP, currentHP, width, attribute);
+                                                               float width, Attribute attribute,
+                                                               std::function<void()> onEmptied) {
+    return createNode<GamePlayMonsterStatusBar>(maxHP, currentHP, width, attribute,
+                                                std::move(onEmptied));
 }
 
-bool GamePlayMonsterStatusBar::init(int maxHP, int currentHP, float width, Attribute attribute) {
+bool GamePlayMonsterStatusBar::init(int maxHP, int currentHP, float width, Attribute attribute,
+                                    std::function<void()> onEmptied) {
     maxHP_ = std::max(maxHP, 1);
+    onEmptied_ = std::move(onEmptied);
     shownHP_ = currentHP_ = currentHP;
     width_ = width;
     attribute_ = attribute;
@@ -84,15 +87,12 @@ void GamePlayMonsterStatusBar::updateHPBarShouldAnimate(bool animate) {
     if (animate) {
         progress->runAction(
             act::tagged(kMoveAction, act::progressTo(kMoveSeconds, currentPercentage())));
-        if (currentHP_ <= 0) runAction(act::after(kMoveSeconds, [this] { onMonsterHPToZero(); }));
+        // The enemy has lost its HP already, but dies only when the bar has shown it.
+        if (currentHP_ <= 0) runAction(act::after(kMoveSeconds, [this] { onEmptied_(); }));
     } else {
         progress->setPercentage(currentPercentage());
-        if (currentHP_ <= 0) onMonsterHPToZero();
+        if (currentHP_ <= 0) onEmptied_();
     }
-}
-
-void GamePlayMonsterStatusBar::onMonsterHPToZero() {
-    if (auto* monster = findAncestor<Monster>()) monster->removeIfNoHP();
 }
 
 void GamePlayMonsterStatusBar::fadeIn(float delay, float duration) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/Attribute.h"
 #include "engine/scene/Node.h"
 
@@ -9,12 +11,14 @@ class ProgressBar;
 class Sprite;
 
 /// The HP bar under one enemy, in the colour of its attribute. It is unseen until `fadeIn`, and
-/// starts the death of the enemy, its parent, on running empty.
+/// calls `onEmptied`, the death of the enemy, once the HP that it shows has run down to 0.
 class GamePlayMonsterStatusBar final : public Node {
 public:
     static Ref<GamePlayMonsterStatusBar> create(int maxHP, int currentHP, float width,
-                                                Attribute attribute);
-    bool init(int maxHP, int currentHP, float width, Attribute attribute);
+                                                Attribute attribute,
+                                                std::function<void()> onEmptied);
+    bool init(int maxHP, int currentHP, float width, Attribute attribute,
+              std::function<void()> onEmptied);
 
     /// The bar only follows on `updateHPBarShouldAnimate`.
     void setCurrentHP(int hp) { currentHP_ = hp; }
@@ -35,13 +39,13 @@ private:
     void setup();
     float currentPercentage() const;
     void showProgress();
-    void onMonsterHPToZero();
 
     int maxHP_ = 1;
     int shownHP_ = 0;
     int currentHP_ = 0;
     float width_ = 0;
     Attribute attribute_{};
+    std::function<void()> onEmptied_;
 };
 
 }  // namespace emberlyn

@@ -53,14 +53,11 @@ void BaseGamePlayAlert::addBodyText(const std::string& text, float fontSize, flo
         ->setPosition(box_->getWidth() / 2 - 4, centreY);
 }
 
-WidgetLayer& BaseGamePlayAlert::widgetLayer() const {
-    return *findAncestor<WidgetLayer>();
-}
+void BaseGamePlayAlert::popOut(WidgetLayer& hud) {
+    hud_ = &hud;
+    hud.disableAllUI();
 
-void BaseGamePlayAlert::popOut() {
-    widgetLayer().disableAllUI();
-
-    const float panelTop = Game::of(this)->getControlPanel()->getViewHeight();
+    const float panelTop = hud.getGame().getControlPanel()->getViewHeight();
     const Point centre{winSize().width / 2, panelTop / 2 - 20};
     box_->setPosition(centre);
     button_->setPosition(centre - Point(0, 152));

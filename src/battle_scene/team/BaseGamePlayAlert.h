@@ -15,8 +15,8 @@ class WidgetLayer;
 /// which it keeps locked while it is open, and takes only the first press.
 class BaseGamePlayAlert : public Node {
 public:
-    /// Locks the heads-up display, then places the box and fades it in.
-    void popOut();
+    /// Locks `hud`, the alert's parent, then places the box and fades it in.
+    void popOut(WidgetLayer& hud);
 
 protected:
     bool init(const std::string& boxPicture, const std::string& buttonTitle);
@@ -26,7 +26,8 @@ protected:
     /// Adds running text to the box, inside its margins.
     void addBodyText(const std::string& text, float fontSize, float height, float centreY);
 
-    WidgetLayer& widgetLayer() const;
+    /// Only once the alert has popped out.
+    WidgetLayer& widgetLayer() const { return *hud_; }
     Sprite& box() const { return *box_; }
     MenuItemSprite& button() const { return *button_; }
 
@@ -38,6 +39,7 @@ protected:
 private:
     void fadeOutAlert(bool mainButton);
 
+    WidgetLayer* hud_ = nullptr;
     Sprite* box_ = nullptr;
     Menu* menu_ = nullptr;
     MenuItemSprite* button_ = nullptr;

@@ -21,12 +21,13 @@ constexpr float kHeight = 110;
 
 }  // namespace
 
-Ref<GamePlayTeammatesBar> GamePlayTeammatesBar::create(GameData* data) {
-    return createNode<GamePlayTeammatesBar>(data);
+Ref<GamePlayTeammatesBar> GamePlayTeammatesBar::create(GameData* data, Game& game) {
+    return createNode<GamePlayTeammatesBar>(data, game);
 }
 
-bool GamePlayTeammatesBar::init(GameData* data) {
+bool GamePlayTeammatesBar::init(GameData* data, Game& game) {
     data_ = data;
+    game_ = &game;
     showTeammates();
     return true;
 }
@@ -37,6 +38,7 @@ void GamePlayTeammatesBar::showTeammates() {
         teammate->setPosition(kFirstSlotX + kSlotWidth * slot,
                               kBottom + teammate->getTeammateBtn()->getHeight() / 2);
         addChild(teammate, 0, slot);
+        teammate->joinBattle(*game_);
         teammate->isLeader = slot == Teammate::kLeaderSlot;
         ++slot;
         if (teammate->isEmpty()) continue;
@@ -92,7 +94,7 @@ void GamePlayTeammatesBar::executeLeaderSkill(bool restored) {
     data_->touchCountDownSecond = savedDragTime;
     data_->setCurrentHP(savedHP);
     // This also tells the bonuses that depend on the HP to come back.
-    Game::of(this)->getControlPanel()->updateHPBarWithHP(data_->getCurrentHP());
+    game_->getControlPanel()->updateHPBarWithHP(data_->getCurrentHP());
 }
 
 void GamePlayTeammatesBar::reduceTeammatesSkillCoolDown() {

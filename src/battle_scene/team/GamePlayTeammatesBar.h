@@ -7,15 +7,16 @@
 
 namespace emberlyn {
 
+class Game;
 class GameData;
 class Teammate;
 
 /// The row of portraits between the enemies and the orb board. It holds the battle's teammates as
-/// its children and does what concerns the whole team.
+/// its children, brings them into `game`, and does what concerns the whole team.
 class GamePlayTeammatesBar final : public Layer {
 public:
-    static Ref<GamePlayTeammatesBar> create(GameData* data);
-    bool init(GameData* data);
+    static Ref<GamePlayTeammatesBar> create(GameData* data, Game& game);
+    bool init(GameData* data, Game& game);
 
     GameData* getGameData() const { return data_; }
 
@@ -48,6 +49,7 @@ private:
     void forEachTeammate(void (Teammate::*operation)());
 
     GameData* data_ = nullptr;
+    Game* game_ = nullptr;
 };
 
 }  // namespace emberlyn

@@ -13,10 +13,16 @@ constexpr float kHoldTime = 0.1f;
 
 }  // namespace
 
-Ref<TeammateMenuItemSprite> TeammateMenuItemSprite::create(const Ref<Sprite>& icon,
+Ref<TeammateMenuItemSprite> TeammateMenuItemSprite::create(Teammate& teammate,
+                                                           const Ref<Sprite>& icon,
                                                            std::function<void()> onTap) {
-    return createNode<TeammateMenuItemSprite>(icon,
-                                              [onTap = std::move(onTap)](MenuItem*) { onTap(); });
+    return createNode<TeammateMenuItemSprite>(teammate, icon, std::move(onTap));
+}
+
+bool TeammateMenuItemSprite::init(Teammate& teammate, const Ref<Sprite>& icon,
+                                  std::function<void()> onTap) {
+    teammate_ = &teammate;
+    return MenuItemSprite::init(icon, [onTap = std::move(onTap)](MenuItem*) { onTap(); });
 }
 
 void TeammateMenuItemSprite::selected() {
@@ -36,12 +42,8 @@ void TeammateMenuItemSprite::showTeammateInfoDialog() {
     if (WidgetLayer* widgets = widgetLayer()) widgets->showTeammateInfoDialog(&teammate());
 }
 
-Teammate& TeammateMenuItemSprite::teammate() const {
-    return *findAncestor<Teammate>();
-}
-
 WidgetLayer* TeammateMenuItemSprite::widgetLayer() const {
-    const Game* game = Game::of(this);
+    const Game* game = teammate_->getGame();
     return game ? game->getWidgetLayer() : nullptr;
 }
 

@@ -14,15 +14,20 @@ class WidgetLayer;
 /// portrait waits a moment first, so that a tap to use the skill does not flash the box.
 class TeammateMenuItemSprite final : public MenuItemSprite {
 public:
-    static Ref<TeammateMenuItemSprite> create(const Ref<Sprite>& icon, std::function<void()> onTap);
+    static Ref<TeammateMenuItemSprite> create(Teammate& teammate, const Ref<Sprite>& icon,
+                                              std::function<void()> onTap);
+    bool init(Teammate& teammate, const Ref<Sprite>& icon, std::function<void()> onTap);
 
     void selected() override;
     void unselected() override;
 
 private:
-    Teammate& teammate() const;
+    Teammate& teammate() const { return *teammate_; }
+    /// Null while the teammate stands in no battle.
     WidgetLayer* widgetLayer() const;
     void showTeammateInfoDialog();
+
+    Teammate* teammate_ = nullptr;
 };
 
 }  // namespace emberlyn

@@ -116,8 +116,8 @@ TEST_F(TeammatesBar, TheSkillLessonChargesTheLeader) {
         member.activeSkill = "fire_storm";
         member.coolDown = 10;
     }
-    const Ref<GameData> battle = makeBattle(team, waves);
-    const auto bar = GamePlayTeammatesBar::create(battle);
+    openBattle(makeBattle(team, waves));
+    const GamePlayTeammatesBar* bar = game().getTeammatesBar();
     EXPECT_TRUE(bar->getLeader()->isActiveSkillActive);
     EXPECT_FALSE(bar->getTeammateByTag(1)->isActiveSkillActive);
 }
