@@ -12,10 +12,6 @@
 #include "battle_scene/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
 #include "battle_scene/WidgetLayer.h"
-#include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
-#include "battle_scene/enemies/MonsterCoolDownBar.h"
-#include "battle_scene/score/PlayerHpEffectScoreNode.h"
-#include "battle_scene/score/TemmateScoreNode.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 #include "data/MonsterMasterList.h"
 #include "data/TextHelpers.h"
@@ -88,19 +84,13 @@ void Game::restoreSavedStep() {
 
     if (state != AttacksReady) controlPanel_->recountCollectedRuns();
     controlPanel_->getJoinAttributePanelLayer()->drawExtraComboPath();
-    for (const auto& teammate : data_->teammates) {
-        TemmateScoreNode* score = controlPanel_->getTeammateScoreNode(teammate);
-        if (score && teammate->attributeAttack > 0) {
-            score->updateAttackScore(teammate->attributeAttack);
-        }
-    }
+    controlPanel_->showRestoredAttackScores();
 }
 
 void Game::restoreWave() {
     monsterLayer_->showMonstersAtCurrentWaveShouldAnimate(false);
     for (Monster* monster : monsterLayer_->getAllAliveMonsters()) {
-        monster->getMonsterCoolDownBar()->fadeIn(0, 0);
-        monster->getStatusBar()->fadeIn(0, 0);
+        monster->fadeInBars(0, 0);
         monster->setCoolDownToAttackLeft(monster->getCoolDownToAttackLeft());
         monster->updateHPBarShouldAnimate(false);
     }
@@ -183,7 +173,7 @@ void Game::onWaveShown() {
     masterList.updateCollectionStatus(seen, CollectionStatus::Seen);
     masterList.saveCollection();
 
-    controlPanel_->getPlayerHpEffectScoreNode()->reset();
+    controlPanel_->resetHPEffectScore();
     monsterLayer_->checkShouldExecutePreemptiveSkill();
 }
 
@@ -207,7 +197,7 @@ void Game::handBoardToPlayer() {
 
 void Game::finishInterruptedPath() {
     controlPanel_->dimWholeScreen(false);
-    controlPanel_->getPlayerHpEffectScoreNode()->reset();
+    controlPanel_->resetHPEffectScore();
     JoinAttributePanelLayer* board = controlPanel_->getJoinAttributePanelLayer();
     board->scheduleFirstJointRegenProgress();
     board->touchEndedAction();
@@ -233,7 +223,7 @@ bool Game::acceptTutorialPath() {
     }
     teammatesBar_->unHighLightLeaderSkillAttributeBar();
     data_->gameState = GameState::PlayerTurn;
-    controlPanel_->getPlayerHpEffectScoreNode()->reset();
+    controlPanel_->resetHPEffectScore();
     handBoardToPlayer();
     tutorial().wrongPathProgress();
     return false;
@@ -270,7 +260,7 @@ void Game::onAllMonsterDeadInOneWave() {
     data_->totalTurnHaveMonsterAttackInOneWave = 0;
     teammatesBar_->resetActiveSkillExecuteCountForAllTeammates();
     controlPanel_->dimWholeScreen(true);
-    controlPanel_->getPlayerHpEffectScoreNode()->reset();
+    controlPanel_->resetHPEffectScore();
     widgetLayer_->disableAllUI();
     controlPanel_->clearTouchPointOrder();
     // Set first, so that refreshing the icons does not save a player's turn without enemies.

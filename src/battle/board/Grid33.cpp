@@ -152,6 +152,19 @@ void Grid33::resetTeammatesScore() {
     turn_->resetTeammatesScore();
 }
 
+void Grid33::resetHPEffectScore() {
+    hpEffectScore_->reset();
+}
+
+void Grid33::showRestoredAttackScores() {
+    for (const auto& teammate : data_->teammates) {
+        TemmateScoreNode* score = getTeammateScoreNode(teammate);
+        if (score && teammate->attributeAttack > 0) {
+            score->updateAttackScore(teammate->attributeAttack);
+        }
+    }
+}
+
 void Grid33::accumulateSkillRecoverHP(int amount) {
     turn_->accumulateSkillRecoverHP(amount);
 }

@@ -36,7 +36,6 @@ public:
     GameData* getGameData() const { return data_; }
     Game& getGame() const { return *game_; }
     JoinAttributePanelLayer* getJoinAttributePanelLayer() const { return board_; }
-    PlayerHpEffectScoreNode* getPlayerHpEffectScoreNode() const { return hpEffectScore_; }
     /// The number that stands at the teammate's present slot; null for an empty slot.
     TemmateScoreNode* getTeammateScoreNode(const Teammate* teammate) const;
     /// The frame of the HP bar. Its position is in the panel's space.
@@ -56,6 +55,10 @@ public:
     void recountCollectedRuns();
     void clearTouchPointOrder();
     void resetTeammatesScore();
+    /// Clears the number of the turn's damage and heal over the HP bar.
+    void resetHPEffectScore();
+    /// For a battle resumed in mid-turn: shows what each teammate has gathered from its runs.
+    void showRestoredAttackScores();
 
     // The leader skills' answers to the turn's notifications.
     void accumulateSkillRecoverHP(int amount);

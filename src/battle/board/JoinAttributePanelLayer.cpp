@@ -12,7 +12,6 @@
 #include "battle/board/OrbDealing.h"
 #include "battle_scene/GameSaveManager.h"
 #include "battle_scene/WidgetLayer.h"
-#include "battle_scene/score/PlayerHpEffectScoreNode.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "tutorial/GamePlayTutorialManager.h"
@@ -440,7 +439,7 @@ void JoinAttributePanelLayer::runCrossingLesson() {
     data_->gameState = GameState::PlayerTurn;
     panel().backgroundKeepGlowing(true);
     panel().dimWholeScreen(false);
-    panel().getPlayerHpEffectScoreNode()->reset();
+    panel().resetHPEffectScore();
     panel().clearTouchPointOrder();
     setTouchEnabled(false);
 

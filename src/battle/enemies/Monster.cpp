@@ -244,8 +244,7 @@ void Monster::checkShouldAddOneHitKillIndicator() {
 }
 
 void Monster::fadeIn(std::function<void()> onFinished, float delay, float duration) {
-    getMonsterCoolDownBar()->fadeIn(delay, duration);
-    getStatusBar()->fadeIn(delay, duration);
+    fadeInBars(delay, duration);
     fadeInOneHitKillIndicator(delay, duration);
 
     MenuItemSprite* button = getMonsterBtn();
@@ -269,6 +268,11 @@ void Monster::fadeInOneHitKillIndicator(float delay, float duration) {
                    act::animate(GamePlayAnimation::preloadMonsterOneHitKillIndicator()),
                    act::sequence(act::delay(duration * stillToAppear + 1), act::fadeOut(0.5f))),
         act::removeSelf()));
+}
+
+void Monster::fadeInBars(float delay, float duration) {
+    getMonsterCoolDownBar()->fadeIn(delay, duration);
+    getStatusBar()->fadeIn(delay, duration);
 }
 
 void Monster::fadeOutBars(float duration) {

@@ -99,6 +99,8 @@ public:
 
     void checkShouldAddOneHitKillIndicator();
     void fadeIn(std::function<void()> onFinished, float delay, float duration);
+    /// Fades in the HP bar and the counter.
+    void fadeInBars(float delay, float duration);
     /// Fades out the HP bar, the counter and the debuff icons.
     void fadeOutBars(float duration);
     void playShakeEffect(float delay);

@@ -15,7 +15,6 @@
 #include "battle/enemies/PSkillManager.h"
 #include "battle/skills/TeammateSkillManager.h"
 #include "battle/team/Teammate.h"
-#include "battle_scene/score/PlayerHpEffectScoreNode.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 #include "data/RandomHelpers.h"
 #include "engine/actions/Actions.h"
@@ -89,7 +88,7 @@ std::string MonsterLayer::getSuggestedPSkill(const Monster& monster) const {
 }
 
 void MonsterLayer::checkMonstersWillAttack() {
-    controlPanel().getPlayerHpEffectScoreNode()->reset();
+    controlPanel().resetHPEffectScore();
     if (attackingMonstersCount() == 0) {
         runAction(act::after(kBeat, [this] { game_->onOneWholeTurnFinished(); }));
         return;
@@ -264,7 +263,7 @@ void MonsterLayer::healPlayer(float factor) {
 
 void MonsterLayer::setPlayerHP(int hp) {
     data_->setCurrentHP(hp);
-    controlPanel().getPlayerHpEffectScoreNode()->reset();
+    controlPanel().resetHPEffectScore();
     controlPanel().updateHPBarWithHP(hp);
 }
 

@@ -9,7 +9,6 @@
 #include "battle/team/Teammate.h"
 #include "battle_scene/GameSaveManager.h"
 #include "battle_scene/WidgetLayer.h"
-#include "battle_scene/score/PlayerHpEffectScoreNode.h"
 #include "engine/actions/Actions.h"
 
 namespace emberlyn {
@@ -86,7 +85,7 @@ void TeammateActiveSkill::healTeam(int amount) {
 
     Grid33& panel = controlPanel();
     panel.updateHPBarWithHP(data.getCurrentHP());
-    panel.getPlayerHpEffectScoreNode()->reset();
+    panel.resetHPEffectScore();
     panel.showHPPlusMinusEffectWithScore(healed, true, 0, true, false);
 }
 
