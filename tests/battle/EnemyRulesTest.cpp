@@ -77,12 +77,12 @@ TEST_F(EnemyRulesTest, ThePackagedTablesLoadToTheirEnd) {
     const auto enemy = PropertyList::readDictionary("enemyskill.plist").value();
     for (const auto& [name, entry] : enemy) {
         const ESkill* skill = ESkillManager::getInstance().getESkill(name);
-        EXPECT_TRUE(skill && typeid(*skill) != typeid(ESkill)) << name;
+        EXPECT_TRUE(skill && !std::holds_alternative<UnknownESkill>(skill->kind)) << name;
     }
     const auto preemptive = PropertyList::readDictionary("preemptiveskill.plist").value();
     for (const auto& [name, entry] : preemptive) {
         const PSkill* skill = PSkillManager::getInstance().getPSkill(name);
-        EXPECT_TRUE(skill && typeid(*skill) != typeid(PSkill)) << name;
+        EXPECT_TRUE(skill && !std::holds_alternative<UnknownPSkill>(skill->kind)) << name;
     }
     EXPECT_NE(ESkillManager::getInstance().getESkill(kDefaultESkill), nullptr);
 }
@@ -154,7 +154,8 @@ TEST_F(EnemyRulesTest, AMissingDefaultSkillOrAnUnknownTypeIsANormalAttack) {
     const ESkillManager table(Dictionary{
         {"odd", Dictionary{{"description", "x"}, {"type", "dance"}, {"isUseOnceOnly", false}}}});
     for (const char* name : {kDefaultESkill, "odd"}) {
-        EXPECT_TRUE(dynamic_cast<const NormalAttackESkill*>(&eSkillNamed(name, table))) << name;
+        EXPECT_TRUE(std::holds_alternative<NormalAttackESkill>(eSkillNamed(name, table).kind))
+            << name;
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "battle/enemies/ESkill.h"
@@ -21,7 +20,7 @@ public:
     const ESkill* getESkill(const std::string& name) const;
 
 private:
-    std::map<std::string, std::unique_ptr<ESkill>> skills_;
+    std::map<std::string, ESkill> skills_;
 };
 
 }  // namespace emberlyn

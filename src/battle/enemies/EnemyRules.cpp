@@ -8,6 +8,7 @@
 #include "battle/enemies/ESkillManager.h"
 #include "battle/enemies/Monster.h"
 #include "battle/enemies/PSkillManager.h"
+#include "battle/enemies/SkillTable.h"
 #include "engine/base/Random.h"
 
 namespace emberlyn::enemy_rules {
@@ -29,35 +30,40 @@ bool areOrbsRegenerating(const GameData& data) {
     return data.isBufferTypeAlreadyInPlayer(BufferToPlayerType::TileRegen);
 }
 
-bool hasEffect(const ESkill* skill, const Monster& monster, const GameData& data) {
-    if (dynamic_cast<const SelfRecoverESkill*>(skill)) return monster.getCurrentHP() < monster.hp;
-    if (dynamic_cast<const HealPlayerESkill*>(skill)) return isPlayerHurt(data);
-    if (dynamic_cast<const RegenOrbsESkill*>(skill)) return !areOrbsRegenerating(data);
-    if (const auto* change = dynamic_cast<const OrbsChangeESkill*>(skill)) {
-        return boardHas(data, change->changeFrom);
-    }
-    return true;
+// Every kind that is not named here always has an effect.
+
+bool hasEffect(const ESkill& skill, const Monster& monster, const GameData& data) {
+    return std::visit(
+        skill_table::Overloaded{
+            [&](const SelfRecoverESkill&) { return monster.getCurrentHP() < monster.hp; },
+            [&](const HealPlayerESkill&) { return isPlayerHurt(data); },
+            [&](const RegenOrbsESkill&) { return !areOrbsRegenerating(data); },
+            [&](const OrbsChangeESkill& change) { return boardHas(data, change.changeFrom); },
+            [](const auto&) { return true; },
+        },
+        skill.kind);
 }
 
-bool hasEffect(const PSkill* skill, const GameData& data) {
-    if (dynamic_cast<const HealPlayerPSkill*>(skill)) return isPlayerHurt(data);
-    if (dynamic_cast<const RegenOrbsPSkill*>(skill)) return !areOrbsRegenerating(data);
-    if (const auto* drop = dynamic_cast<const HpToAmountPSkill*>(skill)) {
-        return canLowerHPTo(data, drop->amount);
-    }
-    if (const auto* drop = dynamic_cast<const HpToRatioPSkill*>(skill)) {
-        return canLowerHPTo(data, scaled(data.totalBufferHP, drop->ratio));
-    }
-    if (const auto* change = dynamic_cast<const OrbsChangePSkill*>(skill)) {
-        return boardHas(data, change->changeFrom);
-    }
-    if (const auto* change = dynamic_cast<const AllOrbsChangePSkill*>(skill)) {
-        const auto& list = change->changeToList;
-        return !list.empty() && std::ranges::any_of(data.points, [&](const GridPoint& point) {
-            return std::ranges::count(list, point.gridPointAttribute) == 0;
-        });
-    }
-    return true;
+bool hasEffect(const PSkill& skill, const GameData& data) {
+    return std::visit(
+        skill_table::Overloaded{
+            [&](const HealPlayerPSkill&) { return isPlayerHurt(data); },
+            [&](const RegenOrbsPSkill&) { return !areOrbsRegenerating(data); },
+            [&](const HpToAmountPSkill& drop) { return canLowerHPTo(data, drop.amount); },
+            [&](const HpToRatioPSkill& drop) {
+                return canLowerHPTo(data, scaled(data.totalBufferHP, drop.ratio));
+            },
+            [&](const OrbsChangePSkill& change) { return boardHas(data, change.changeFrom); },
+            [&](const AllOrbsChangePSkill& change) {
+                const auto& list = change.changeToList;
+                return !list.empty() &&
+                       std::ranges::any_of(data.points, [&](const GridPoint& point) {
+                           return std::ranges::count(list, point.gridPointAttribute) == 0;
+                       });
+            },
+            [](const auto&) { return true; },
+        },
+        skill.kind);
 }
 
 bool reduces(const LeaderGuard& guard, const GameData& data) {
@@ -101,7 +107,7 @@ std::string suggestESkill(const Monster& monster, const GameData& data) {
         const ESkill* skill = ESkillManager::getInstance().getESkill(entry.name);
         if (!skill || (skill->isUseOnceOnly && monster.usedESkillInfo.contains(entry.name)))
             continue;
-        if (hasEffect(skill, monster, data)) candidates.push_back(entry);
+        if (hasEffect(*skill, monster, data)) candidates.push_back(entry);
     }
     const std::string name = drawSkill(candidates);
     return name.empty() ? kDefaultESkill : name;
@@ -112,15 +118,15 @@ std::string suggestPSkill(const Monster& monster, const GameData& data,
     std::vector<ScheduledSkill> candidates;
     for (const PSkillPacket& entry : monster.getPSkillPackets()) {
         const PSkill* skill = table.getPSkill(entry.name);
-        if (skill && hasEffect(skill, data)) candidates.push_back(entry);
+        if (skill && hasEffect(*skill, data)) candidates.push_back(entry);
     }
     return drawSkill(candidates);
 }
 
 const ESkill& eSkillNamed(const std::string& name, const ESkillManager& table) {
-    static const NormalAttackESkill kNormalAttack;
+    static const ESkill kNormalAttack{.kind = NormalAttackESkill{}};
     const ESkill* skill = table.getESkill(name);
-    return skill && typeid(*skill) != typeid(ESkill) ? *skill : kNormalAttack;
+    return skill && !std::holds_alternative<UnknownESkill>(skill->kind) ? *skill : kNormalAttack;
 }
 
 int scaled(int value, float factor) {

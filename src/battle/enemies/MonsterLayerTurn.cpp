@@ -13,6 +13,7 @@
 #include "battle/enemies/EnemyRules.h"
 #include "battle/enemies/MonsterLayer.h"
 #include "battle/enemies/PSkillManager.h"
+#include "battle/enemies/SkillTable.h"
 #include "battle/skills/TeammateSkillManager.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
@@ -27,6 +28,7 @@ namespace emberlyn {
 namespace {
 
 using enemy_rules::LeaderGuard;
+using skill_table::Overloaded;
 
 /// Between a skill's caption and its effect, and between one enemy and the next.
 constexpr float kBeat = 0.5f;
@@ -109,43 +111,57 @@ void MonsterLayer::onMonsterStartAttack() {
     const std::string name = getSuggestedESkill(*monster);
     monster->usedESkillInfo.insert(name);
     const ESkill* skill = &enemy_rules::eSkillNamed(name, ESkillManager::getInstance());
-    if (dynamic_cast<const NormalAttackESkill*>(skill)) {
-        attackPlayer(*monster, monster->attack, 1, true);
-        endAction(*monster, kBeat);
-    } else if (dynamic_cast<const RestESkill*>(skill)) {
-        announceSkill(*monster, skill->description, 2 * kBeat,
-                      [=, this] { endAction(*monster, 0); });
-    } else {
-        announceSkill(*monster, skill->description, kBeat, [=, this] {
-            useESkill(*monster, *skill);
-            endAction(*monster, kBeat);
-        });
+    if (std::holds_alternative<NormalAttackESkill>(skill->kind) ||
+        std::holds_alternative<UnknownESkill>(skill->kind)) {
+        // A plain attack shows no caption.
+        useESkill(*monster, *skill);
+        return endAction(*monster, kBeat);
     }
+    const bool rests = std::holds_alternative<RestESkill>(skill->kind);
+    announceSkill(*monster, skill->description, rests ? 2 * kBeat : kBeat, [=, this] {
+        useESkill(*monster, *skill);
+        endAction(*monster, rests ? 0 : kBeat);
+    });
 }
 
 void MonsterLayer::useESkill(Monster& monster, const ESkill& skill) {
-    if (const auto* big = dynamic_cast<const BigHitESkill*>(&skill)) {
-        attackPlayer(monster, enemy_rules::scaled(monster.attack, big->damageFactor), 1, true);
-    } else if (const auto* multiple = dynamic_cast<const MultipleHitESkill*>(&skill)) {
-        playSound("sfx_quest_monMultiAtk.m4a");
-        attackPlayer(monster, enemy_rules::scaled(monster.attack, multiple->damageFactor),
-                     multiple->hitCount, true);
-        playMultipleHitSparks();
-    } else if (const auto* direct = dynamic_cast<const DirectHitESkill*>(&skill)) {
-        attackPlayer(monster, direct->hpDamage, 1, false);
-    } else if (const auto* recover = dynamic_cast<const SelfRecoverESkill*>(&skill)) {
-        playSound("sfx_quest_healing.m4a");
-        monster.setCurrentHP(
-            enemy_rules::healed(monster.getCurrentHP(), monster.hp, recover->recoverFactor));
-        monster.updateHPBarShouldAnimate(true);
-    } else if (const auto* change = dynamic_cast<const OrbsChangeESkill*>(&skill)) {
-        controlPanel().getJoinAttributePanelLayer()->transformGridPointsFromAttributeToAttribute(
-            change->changeFrom, change->changeTo);
-    } else if (const auto* heal = dynamic_cast<const HealPlayerESkill*>(&skill)) {
-        healPlayer(heal->healFactor);
-    } else if (const auto* regen = dynamic_cast<const RegenOrbsESkill*>(&skill)) {
-        addTileRegenBuffer(regen->regenType, regen->regenFactor, regen->regenTurn, true);
-    }
+    const auto normalAttack = [&] { attackPlayer(monster, monster.attack, 1, true); };
+    std::visit(
+        Overloaded{
+            [&](const NormalAttackESkill&) { normalAttack(); },
+            [&](const UnknownESkill&) { normalAttack(); },
+            [](const RestESkill&) {},
+            [&](const BigHitESkill& big) {
+                attackPlayer(monster, enemy_rules::scaled(monster.attack, big.damageFactor), 1,
+                             true);
+            },
+            [&](const MultipleHitESkill& multiple) {
+                playSound("sfx_quest_monMultiAtk.m4a");
+                attackPlayer(monster, enemy_rules::scaled(monster.attack, multiple.damageFactor),
+                             multiple.hitCount, true);
+                playMultipleHitSparks();
+            },
+            [&](const DirectHitESkill& direct) {
+                attackPlayer(monster, direct.hpDamage, 1, false);
+            },
+            [&](const SelfRecoverESkill& recover) {
+                playSound("sfx_quest_healing.m4a");
+                monster.setCurrentHP(
+                    enemy_rules::healed(monster.getCurrentHP(), monster.hp, recover.recoverFactor));
+                monster.updateHPBarShouldAnimate(true);
+            },
+            [&](const OrbsChangeESkill& change) {
+                controlPanel()
+                    .getJoinAttributePanelLayer()
+                    ->transformGridPointsFromAttributeToAttribute(change.changeFrom,
+                                                                  change.changeTo);
+            },
+            [&](const HealPlayerESkill& heal) { healPlayer(heal.healFactor); },
+            [&](const RegenOrbsESkill& regen) {
+                addTileRegenBuffer(regen.regenType, regen.regenFactor, regen.regenTurn, true);
+            },
+        },
+        skill.kind);
 }
 
 void MonsterLayer::attackPlayer(Monster& monster, int damage, int hits, bool reducible) {
@@ -216,7 +232,7 @@ void MonsterLayer::checkShouldExecutePreemptiveSkill() {
 void MonsterLayer::onMonsterStartPreemptiveAttack() {
     while (Monster* monster = nextActor()) {
         const PSkill* skill = PSkillManager::getInstance().getPSkill(getSuggestedPSkill(*monster));
-        if (!skill || typeid(*skill) == typeid(PSkill)) continue;
+        if (!skill || std::holds_alternative<UnknownPSkill>(skill->kind)) continue;
         announceSkill(*monster, skill->description, kBeat, [=, this] {
             usePSkill(*monster, *skill);
             runAction(act::after(kBeat, [this] { onMonsterStartPreemptiveAttack(); }));
@@ -228,19 +244,28 @@ void MonsterLayer::onMonsterStartPreemptiveAttack() {
 
 void MonsterLayer::usePSkill(Monster& monster, const PSkill& skill) {
     JoinAttributePanelLayer* board = controlPanel().getJoinAttributePanelLayer();
-    if (const auto* toAmount = dynamic_cast<const HpToAmountPSkill*>(&skill)) {
-        lowerPlayerHPTo(monster, toAmount->amount);
-    } else if (const auto* toRatio = dynamic_cast<const HpToRatioPSkill*>(&skill)) {
-        lowerPlayerHPTo(monster, enemy_rules::scaled(data_->totalBufferHP, toRatio->ratio));
-    } else if (const auto* heal = dynamic_cast<const HealPlayerPSkill*>(&skill)) {
-        healPlayer(heal->healFactor);
-    } else if (const auto* change = dynamic_cast<const OrbsChangePSkill*>(&skill)) {
-        board->transformGridPointsFromAttributeToAttribute(change->changeFrom, change->changeTo);
-    } else if (const auto* changeAll = dynamic_cast<const AllOrbsChangePSkill*>(&skill)) {
-        board->transformAllGridPointsToAttributes(changeAll->changeToList);
-    } else if (const auto* regen = dynamic_cast<const RegenOrbsPSkill*>(&skill)) {
-        addTileRegenBuffer(regen->regenType, regen->regenFactor, regen->regenTurn, false);
-    }
+    std::visit(
+        Overloaded{
+            // An unknown kind is never announced; see above.
+            [](const UnknownPSkill&) {},
+            [](const RestPSkill&) {},
+            [&](const HpToAmountPSkill& toAmount) { lowerPlayerHPTo(monster, toAmount.amount); },
+            [&](const HpToRatioPSkill& toRatio) {
+                lowerPlayerHPTo(monster, enemy_rules::scaled(data_->totalBufferHP, toRatio.ratio));
+            },
+            [&](const HealPlayerPSkill& heal) { healPlayer(heal.healFactor); },
+            [&](const OrbsChangePSkill& change) {
+                board->transformGridPointsFromAttributeToAttribute(change.changeFrom,
+                                                                   change.changeTo);
+            },
+            [&](const AllOrbsChangePSkill& changeAll) {
+                board->transformAllGridPointsToAttributes(changeAll.changeToList);
+            },
+            [&](const RegenOrbsPSkill& regen) {
+                addTileRegenBuffer(regen.regenType, regen.regenFactor, regen.regenTurn, false);
+            },
+        },
+        skill.kind);
 }
 
 void MonsterLayer::lowerPlayerHPTo(Monster& monster, int hp) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/Attribute.h"
@@ -9,50 +10,72 @@ namespace emberlyn {
 
 class Value;
 
-/// What an enemy does as its wave appears: one entry of "preemptiveskill.plist". The kinds only
-/// hold their numbers, and MonsterLayer carries them out. This base does nothing.
-struct PSkill {
-    virtual ~PSkill() = default;
-    /// Reads a table entry; false when a key is missing.
-    virtual bool parse(const Value& entry);
+// The kinds of preemptive skill, one for each "type" word of "preemptiveskill.plist". A kind holds
+// only its numbers; each reads them from its table entry and is false when one is missing. The
+// preemptive phase carries them out with one handler for each, so a kind that has none does not
+// build.
 
-    std::string description;
-    std::string type;
+/// "p_rest": the enemy only shows its caption.
+struct RestPSkill {
+    bool parse(const Value&) { return true; }
 };
 
-struct RestPSkill final : PSkill {};
-
-struct HpToAmountPSkill final : PSkill {
-    bool parse(const Value& entry) override;
+/// "p_hp_to_amount".
+struct HpToAmountPSkill {
+    bool parse(const Value& entry);
     int amount = 0;
 };
 
-struct HpToRatioPSkill final : PSkill {
-    bool parse(const Value& entry) override;
+/// "p_hp_to_ratio".
+struct HpToRatioPSkill {
+    bool parse(const Value& entry);
     float ratio = 0;
 };
 
-struct HealPlayerPSkill final : PSkill {
-    bool parse(const Value& entry) override;
+/// "p_heal_player".
+struct HealPlayerPSkill {
+    bool parse(const Value& entry);
     float healFactor = 0;
 };
 
-struct OrbsChangePSkill final : PSkill {
-    bool parse(const Value& entry) override;
+/// "p_orbs_change".
+struct OrbsChangePSkill {
+    bool parse(const Value& entry);
     Attribute changeFrom{};
     Attribute changeTo{};
 };
 
-struct AllOrbsChangePSkill final : PSkill {
-    bool parse(const Value& entry) override;
+/// "p_all_orbs_change". Without a list there is nothing to change to.
+struct AllOrbsChangePSkill {
+    bool parse(const Value& entry);
     std::vector<Attribute> changeToList;
 };
 
-struct RegenOrbsPSkill final : PSkill {
-    bool parse(const Value& entry) override;
+/// "p_regen_orbs".
+struct RegenOrbsPSkill {
+    bool parse(const Value& entry);
     Attribute regenType{};
     float regenFactor = 0;
     int regenTurn = 0;
+};
+
+/// A type word that the game does not know. Such a skill is never used.
+struct UnknownPSkill {
+    bool parse(const Value&) { return true; }
+};
+
+using PSkillKind =
+    std::variant<UnknownPSkill, RestPSkill, HpToAmountPSkill, HpToRatioPSkill, HealPlayerPSkill,
+                 OrbsChangePSkill, AllOrbsChangePSkill, RegenOrbsPSkill>;
+
+/// What an enemy does as its wave appears: one entry of "preemptiveskill.plist".
+struct PSkill {
+    /// Reads a table entry, the numbers of its kind included; false when a key is missing.
+    bool parse(const Value& entry);
+
+    std::string description;
+    std::string type;
+    PSkillKind kind;
 };
 
 }  // namespace emberlyn

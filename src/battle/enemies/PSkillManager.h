@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "battle/enemies/PSkill.h"
@@ -21,7 +20,7 @@ public:
     const PSkill* getPSkill(const std::string& name) const;
 
 private:
-    std::map<std::string, std::unique_ptr<PSkill>> skills_;
+    std::map<std::string, PSkill> skills_;
 };
 
 }  // namespace emberlyn

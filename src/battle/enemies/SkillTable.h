@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,14 +27,19 @@ bool read(const Value& entry, std::string_view key, T& field) {
     return !value.isNull();
 }
 
-/// The entries of `table` up to the first bad one, each of the class that `make` gives for its
-/// type.
+/// A set of handlers for `std::visit`, one lambda for each kind of skill.
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+/// The entries of `table` up to the first bad one.
 template <class Skill>
-auto load(const Value& table, std::unique_ptr<Skill> (*make)(const std::string& type)) {
-    std::map<std::string, std::unique_ptr<Skill>> skills;
+std::map<std::string, Skill> load(const Value& table) {
+    std::map<std::string, Skill> skills;
     for (const auto& [name, entry] : table.asDictionary()) {
-        auto skill = make(entry["type"].asString());
-        if (!skill->parse(entry)) {
+        Skill skill;
+        if (!skill.parse(entry)) {
             logWarning("The skill {} lacks a key, so its table ends there", name);
             break;
         }
