@@ -60,7 +60,7 @@ TEST_F(EnemyDisplayTest, WavesStandInACentredRowWithLevelBars) {
             EXPECT_FLOAT_EQ(enemy(i).getStatusBar()->getWorldPosition().y,
                             panel().getViewHeight() + 110 + 5 + 35);
             EXPECT_EQ(enemy(i).getStatusBar()->getBarWidth(),
-                      enemy(i).getWidth() + (count == 1 ? 40 : 0));
+                      enemy(i).getPictureWidth() + (count == 1 ? 40 : 0));
             EXPECT_EQ(enemy(i).getOneHitKillIndicator() != nullptr, enemy(i).attack >= 1000);
         }
         if (count == 1) break;

@@ -93,7 +93,7 @@ TEST_F(PresentationTest, ADamageNumberCrossesItsEnemyAndGoes) {
         auto* number = panel().addChild(MonsterScoreNode::create(monster));
         number->updateAttackScore(123);
         const Point start = number->getPosition();
-        EXPECT_LE(std::abs(start.x), monster->getWidth() * 0.35f);
+        EXPECT_LE(std::abs(start.x), monster->getPictureWidth() * 0.35f);
         runSeconds(1);
         EXPECT_THAT(number->getPosition(), IsAt(-start.x, -start.y));
         runSeconds(1.4);

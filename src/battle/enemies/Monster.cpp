@@ -90,14 +90,14 @@ void Monster::buildPicture() {
 }
 
 void Monster::buildBars() {
-    const float aboveCentre = getHeight() > 290 ? 60 : getHeight() / 2 + 30;
-    const Point counter(getWidth() / 2 - 35, getMonsterBtn()->getPositionY() + aboveCentre);
+    const float aboveCentre = getPictureHeight() > 290 ? 60 : getPictureHeight() / 2 + 30;
+    const Point counter(getPictureWidth() / 2 - 35, getMonsterBtn()->getPositionY() + aboveCentre);
     addChild(MonsterCoolDownBar::create(coolDownToAttackLeft_), 1, kCoolDownBar)
         ->setPosition(counter);
-    addChild(GamePlayMonsterStatusBar::create(hp, currentHP_, getWidth(), monsterAttribute,
+    addChild(GamePlayMonsterStatusBar::create(hp, currentHP_, getPictureWidth(), monsterAttribute,
                                               [this] { removeIfNoHP(); }),
              1, kStatusBar)
-        ->setPosition(0, -getHeight() / 2 - 10);
+        ->setPosition(0, -getPictureHeight() / 2 - 10);
     addChild(MonsterDebufferBoard::create(), 1, kDebufferBoard)->setPosition(counter);
 }
 
@@ -214,12 +214,12 @@ MonsterLayer* Monster::getMonsterLayer() const {
     return findAncestor<MonsterLayer>();
 }
 
-float Monster::getWidth() const {
+float Monster::getPictureWidth() const {
     const Node* button = getMonsterBtn();
     return button ? button->getWidth() : 0;
 }
 
-float Monster::getHeight() const {
+float Monster::getPictureHeight() const {
     const Node* button = getMonsterBtn();
     return button ? button->getHeight() : 0;
 }
@@ -229,8 +229,8 @@ Point Monster::getWorldCentre() const {
 }
 
 Point Monster::getRandomPosition() const {
-    const int x = scatter(static_cast<int>(getWidth() * 0.5 * 8 / 10));
-    const int y = scatter(static_cast<int>(getHeight() * 0.5 * 8 / 10));
+    const int x = scatter(static_cast<int>(getPictureWidth() * 0.5 * 8 / 10));
+    const int y = scatter(static_cast<int>(getPictureHeight() * 0.5 * 8 / 10));
     return getMonsterBtn()->getPosition() + Point(x, std::clamp(y, -100, 100));
 }
 

@@ -90,8 +90,8 @@ public:
     MonsterLayer* getMonsterLayer() const;
 
     /// The size of the picture. The node itself has none.
-    float getWidth() const;
-    float getHeight() const;
+    float getPictureWidth() const;
+    float getPictureHeight() const;
     /// The picture's position in world space.
     Point getWorldCentre() const;
     /// A random spot of the picture, in this node's space.

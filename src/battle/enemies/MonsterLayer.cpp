@@ -108,7 +108,7 @@ void MonsterLayer::showMonstersAtCurrentWaveShouldAnimate(bool animate) {
                   5);
 
     if (data_->currentWave == data_->maxWave && wave.size() == 1) {
-        wave[0]->getStatusBar()->reAdjustWidth(std::max(wave[0]->getWidth(), 200.0f) + 40);
+        wave[0]->getStatusBar()->reAdjustWidth(std::max(wave[0]->getPictureWidth(), 200.0f) + 40);
     }
     if (!animate) return;
 
@@ -128,16 +128,16 @@ void MonsterLayer::showMonstersAtCurrentWaveShouldAnimate(bool animate) {
 void MonsterLayer::placeMonsters(float baseLine) {
     const GameData::Wave& wave = data_->getCurrentWaveMonsters();
     float rowWidth = -kMonsterGap;
-    for (const auto& monster : wave) rowWidth += monster->getWidth() + kMonsterGap;
+    for (const auto& monster : wave) rowWidth += monster->getPictureWidth() + kMonsterGap;
 
     float left = (getWidth() - rowWidth) / 2;
     int position = 0;
     for (const auto& monster : wave) {
-        const float height = monster->getHeight();
+        const float height = monster->getPictureHeight();
         monster->setTag(position++);
-        monster->setPosition(left + monster->getWidth() / 2,
+        monster->setPosition(left + monster->getPictureWidth() / 2,
                              std::min(baseLine + 50 + height / 2, getHeight() - height / 2));
-        left += monster->getWidth() + kMonsterGap;
+        left += monster->getPictureWidth() + kMonsterGap;
         if (monster->isAlive()) addChild(monster, 1);
         monster->getStatusBar()->setPositionY(baseLine + 35 - monster->getPositionY());
     }

@@ -55,7 +55,7 @@ Sprite* showCell(Sprite* sprite, int cell, float size) {
 
 /// The middle of the lower edge of the enemy's picture.
 Point footOf(const Monster& monster) {
-    return monster.getWorldCentre() - Point(0, monster.getHeight() / 2);
+    return monster.getWorldCentre() - Point(0, monster.getPictureHeight() / 2);
 }
 
 float barHeightOf(const Monster& monster) {
@@ -84,12 +84,12 @@ void GamePlayAnimation::monsterNormalHitByLightAnimation(MonsterLayer* layer, Mo
 void GamePlayAnimation::monsterNormalHitByFireAnimation(MonsterLayer* layer, Monster* monster) {
     playSound("sfx_quest_atk_fire.m4a");
     playStanding(layer, *monster, preloadMonsterFireHitEffectAnimation(),
-                 std::min(monster->getWidth() / 180, 1.0f), later(0.56f, fadeOut(0.22f)));
+                 std::min(monster->getPictureWidth() / 180, 1.0f), later(0.56f, fadeOut(0.22f)));
 }
 
 void GamePlayAnimation::monsterNormalHitByDarkAnimation(MonsterLayer* layer, Monster* monster) {
     playSound("sfx_quest_atk_dark.m4a");
-    const float k = std::max(monster->getWidth() / 140, 1.0f);
+    const float k = std::max(monster->getPictureWidth() / 140, 1.0f);
     const auto add = [&](int cell, Point offset, float scale, int opacity) {
         const Point position = monster->getWorldCentre() + offset;
         return showCell(addSprite(layer, Batch::DarkHit, position, scale, opacity), cell, 190);
@@ -116,10 +116,10 @@ void GamePlayAnimation::monsterNormalHitByWaterAnimation(MonsterLayer* layer, Mo
                         472);
     };
     for (int i = 0; i < 6; ++i) {
-        playOnce(add(1, std::min(monster->getWidth() / 200, 1.0f)), delay(i * 0.12f),
+        playOnce(add(1, std::min(monster->getPictureWidth() / 200, 1.0f)), delay(i * 0.12f),
                  scaleTo(0.12f, 0));
     }
-    const float splashScale = std::min(monster->getWidth() / 300, 1.0f) * 1.5f;
+    const float splashScale = std::min(monster->getPictureWidth() / 300, 1.0f) * 1.5f;
     playOnce(add(0, 0), delay(0.3f),
              spawn(easeIn(scaleTo(0.6f, splashScale), 0.8f), later(0.4f, fadeOut(0.2f)),
                    later(0.2f, easeOut(moveBy(0.4f, {0, -10}), 0.5f))));
@@ -127,7 +127,7 @@ void GamePlayAnimation::monsterNormalHitByWaterAnimation(MonsterLayer* layer, Mo
 
 void GamePlayAnimation::monsterNormalHitByWoodAnimation(MonsterLayer* layer, Monster* monster) {
     playSound("sfx_quest_atk_wood.m4a");
-    const float k = std::min(monster->getWidth() / 276, 1.0f);
+    const float k = std::min(monster->getPictureWidth() / 276, 1.0f);
     const Point rise(0, 200 * k);
     const auto add = [&](int cell, Point offset, float scale) {
         const Point position = monster->getWorldCentre() + offset * k;
@@ -237,7 +237,7 @@ void GamePlayAnimation::playCaptureCoinAnimation(MonsterLayer* layer, Monster* m
 
 void GamePlayAnimation::activeSkillTurnDelayAnimation(MonsterLayer* layer, Monster* monster) {
     const Size size = layer->getBatchNode(Batch::ClockFace)->getTexture()->getContentSize();
-    const float k = std::min(monster->getWidth() / size.width, 1.0f);
+    const float k = std::min(monster->getPictureWidth() / size.width, 1.0f);
     Point position = monster->getWorldCentre();
     if (position.y - k * size.height / 2 < barHeightOf(*monster) + 14) {
         position.y = layer->getHeight() - layer->getViewHeightWithoutTeammateBar() / 2 - 5;

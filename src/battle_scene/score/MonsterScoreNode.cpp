@@ -10,7 +10,7 @@ namespace emberlyn {
 using namespace act;
 
 bool MonsterScoreNode::init(const Monster* monster) {
-    monsterSize_ = {monster->getWidth(), monster->getHeight()};
+    monsterSize_ = {monster->getPictureWidth(), monster->getPictureHeight()};
     setScale(1.2f);
     digits_ = addChild(DigitRow::create("gamePlay_text_hitNumberLight.png", "0123456789"));
     return true;
