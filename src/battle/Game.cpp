@@ -16,7 +16,6 @@
 #include "data/MonsterMasterList.h"
 #include "data/TextHelpers.h"
 #include "engine/actions/Actions.h"
-#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 
@@ -28,10 +27,6 @@ constexpr char kLossMusic[] = "bgm_lose.m4a";
 
 constexpr float kWalkSeconds = 1.8f;
 constexpr float kTutorialAdvanceDelay = 0.5f;
-
-GamePlayTutorialManager& tutorial() {
-    return GamePlayTutorialManager::sharedInstance();
-}
 
 void playMusic(const char* track) {
     SoundHelper::sharedInstance().playOrReplaceBgMusic(track);
@@ -51,8 +46,8 @@ bool Game::init(GameScene* scene, GameData* data, bool restored) {
     buildLayers(restored);
     if (restored) {
         restoreSavedStep();
-    } else if (tutorial().isTutorialOn) {
-        tutorial().setupTutorialInfos();
+    } else {
+        lesson_.begin();
     }
     return true;
 }
@@ -184,7 +179,7 @@ void Game::startWave() {
 void Game::newTurnStart() {
     handBoardToPlayer();
     GameSaveManager::saveGameWithData(data_);
-    if (tutorial().isTutorialOn) tutorial().tutorialProgress();
+    lesson_.showStep();
 }
 
 void Game::handBoardToPlayer() {
@@ -210,23 +205,23 @@ void Game::receivedControlPanelEventWithPerPlayerAttack(const PlayerAttack& run)
 void Game::receivedControlPanelEventWithPlayerAttacks(const PlayerAttacks& attacks) {
     data_->gameState = GameState::AttacksReady;
     GameSaveManager::saveGameWithData(data_);
-    if (!tutorial().isTutorialOn || acceptTutorialPath()) gameFlowAction(attacks);
+    if (!lesson_.acceptsPath(pointIDsOf(data_->allTouchedPtsOrderInOneTurn))) {
+        return takeTurnBack();
+    }
+    if (lesson_.isOn()) {
+        lesson_.clearStep();
+        runAction(act::after(kTutorialAdvanceDelay, [this] { lesson_.nextStep(); }));
+    }
+    gameFlowAction(attacks);
 }
 
-/// Takes the turn back when the path is not the one that the lesson asks for.
-bool Game::acceptTutorialPath() {
-    const std::vector<int> wanted = tutorial().getTouchIDSequence();
-    if (wanted.empty() || wanted == pointIDsOf(data_->allTouchedPtsOrderInOneTurn)) {
-        tutorial().clearTutorialLayer();
-        runAction(act::after(kTutorialAdvanceDelay, [] { tutorial().currentStateIncrement(); }));
-        return true;
-    }
+/// For a path that is not the one that the lesson asks for.
+void Game::takeTurnBack() {
     teammatesBar_->unHighLightLeaderSkillAttributeBar();
     data_->gameState = GameState::PlayerTurn;
     controlPanel_->resetHPEffectScore();
     handBoardToPlayer();
-    tutorial().wrongPathProgress();
-    return false;
+    lesson_.refusePath();
 }
 
 void Game::onPlayerOrderTeammateAnimationFinished() {
@@ -288,7 +283,7 @@ void Game::gameOver() {
     GameSaveManager::saveGameWithData(data_);
     widgetLayer_->disableAllUI();
     widgetLayer_->playLossAnimation();
-    if (tutorial().isRunningType(4) || tutorial().isRunningType(5)) return scene_->toMainPage();
+    if (lesson_.leavesAtLoss()) return scene_->toMainPage();
     widgetLayer_->showContinuePopup();
     playMusic(kLossMusic);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/board/PlayerAttack.h"
 #include "engine/scene/Node.h"
+#include "tutorial/BattleLesson.h"
 
 namespace emberlyn {
 
@@ -29,6 +30,7 @@ public:
     GamePlayTeammatesBar* getTeammatesBar() const { return teammatesBar_; }
     Grid33* getControlPanel() const { return controlPanel_; }
     WidgetLayer* getWidgetLayer() const { return widgetLayer_; }
+    const BattleLesson& getLesson() const { return lesson_; }
 
     /// Runs the leader skills and takes the first step.
     void start(bool restored);
@@ -68,7 +70,7 @@ private:
     void newTurnStart();
     void handBoardToPlayer();
     void finishInterruptedPath();
-    bool acceptTutorialPath();
+    void takeTurnBack();
     void playerTurnFinished();
     void countTeamTurn();
     void gameOver();
@@ -78,6 +80,7 @@ private:
 
     GameScene* scene_ = nullptr;
     GameData* data_ = nullptr;
+    BattleLesson lesson_;
     GamePlayBackgroundLayer* background_ = nullptr;
     MonsterLayer* monsterLayer_ = nullptr;
     GamePlayTeammatesBar* teammatesBar_ = nullptr;

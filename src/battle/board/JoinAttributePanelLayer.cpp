@@ -14,7 +14,7 @@
 #include "battle_scene/WidgetLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "tutorial/GamePlayTutorialManager.h"
+#include "tutorial/BattleLesson.h"
 
 namespace emberlyn {
 
@@ -31,22 +31,6 @@ constexpr float kRegenEffectSeconds =
     OrbBoardView::kShrinkSeconds + OrbBoardView::kBlinkSeconds + OrbBoardView::kGrowSeconds;
 constexpr float kAttackDelayPerRun = 0.7f;
 
-/// The tutorial that teaches crossing, and its two steps in which a path meets its own line.
-constexpr int kCrossingTutorial = 3;
-constexpr int kTryCrossingStep = 4;
-constexpr int kWaitBeforeCrossingStep = 6;
-
-GamePlayTutorialManager& tutorial() {
-    return GamePlayTutorialManager::sharedInstance();
-}
-
-bool isInCrossingLesson() {
-    const int step = tutorial().currentState;
-    return tutorial().isRunningType(kCrossingTutorial) &&
-           (step == kTryCrossingStep || step == kWaitBeforeCrossingStep) &&
-           !tutorial().getTouchIDSequence().empty();
-}
-
 void playSound(const char* name) {
     SoundHelper::sharedInstance().playSoundEffect(name);
 }
@@ -62,12 +46,13 @@ bool JoinAttributePanelLayer::init(GameData* data, bool restored, Grid33& panel,
     data_ = data;
     panel_ = &panel;
     game_ = &game;
+    lesson_ = &game.getLesson();
     view_ = addChild(OrbBoardView::create(data));
     if (!view_) return false;
 
     if (!restored || !hasWholeBoard()) setAllPointsWithRandomAttribute();
     for (int id = 0; id < kGridPointCount; ++id) view_->setGridPointImage(id);
-    if (tutorial().isTutorialOn) observeTutorialRepaints();
+    if (lesson_->isOn()) observeTutorialRepaints();
     setTouchEnabled(true);
     return true;
 }
@@ -88,10 +73,7 @@ bool JoinAttributePanelLayer::hasWholeBoard() const {
 }
 
 void JoinAttributePanelLayer::setAllPointsWithRandomAttribute() {
-    std::vector<Attribute> prescribed;
-    if (tutorial().isTutorialOn) {
-        prescribed = tutorial().getControlPanelOnStartElementTypesForCurrentStage();
-    }
+    const std::vector<Attribute> prescribed = lesson_->startingOrbs();
     data_->points.clear();
     for (int id = 0; id < kGridPointCount; ++id) {
         data_->points.push_back({
@@ -193,10 +175,8 @@ void JoinAttributePanelLayer::touchAction(Point location) {
     const std::vector<int>& live = data_->allRemainedTouchedPtsOrderInOneTurn;
     if (!live.empty()) view_->drawVirtualPathFromPoint(live.back(), location);
 
-    std::span<const int> blocked;
-    if (tutorial().isTutorialOn) blocked = tutorial().blockedTileIDs;
     const float side = touchPhase_ == TouchPhase::Began ? kStartHitSide : kDragHitSide;
-    const std::optional<int> hit = pointAt(location, side, blocked);
+    const std::optional<int> hit = pointAt(location, side, lesson_->blockedPoints());
     if (!hit) return;
 
     if (live.empty()) {
@@ -213,7 +193,9 @@ void JoinAttributePanelLayer::tryJoining(int pointID, Point finger) {
     next.push_back(pointID);
 
     const JoinVerdict verdict = judgeJoin(path, data_->pointsWithIDs(next), finger);
-    if (verdict == JoinVerdict::CrossesPath && isInCrossingLesson()) return runCrossingLesson();
+    if (verdict == JoinVerdict::CrossesPath && lesson_->teachesCrossing()) {
+        return runCrossingLesson();
+    }
     if (verdict != JoinVerdict::Joined) return;
 
     if (path.size() == 1) {
@@ -339,8 +321,7 @@ void JoinAttributePanelLayer::startRegeneration(const PlayerAttack& run, float d
 
 void JoinAttributePanelLayer::regenAttributeForFirstJoint(const std::vector<int>& ids) {
     for (int id : ids) {
-        std::optional<Attribute> prescribed;
-        if (tutorial().isTutorialOn) prescribed = tutorial().getRegenAttributeAtPointID(id);
+        const std::optional<Attribute> prescribed = lesson_->orbDealtAt(id);
         data_->points[id].setGridPointAttribute(prescribed ? *prescribed : dealOrb(*data_));
         view_->setGridPointImage(id);
         if (touchPhase_ != TouchPhase::Ended) view_->showGlowAtGridPoint(id);
@@ -423,12 +404,9 @@ void JoinAttributePanelLayer::repaint(int pointID, Attribute attribute) {
     }
 }
 
-/// Ends the drag without an attack, and tells the tutorial whether the line was met where its step
-/// expects: on the way to the last point.
+/// Ends the drag without an attack, and lets the lesson judge where the line was met.
 void JoinAttributePanelLayer::runCrossingLesson() {
-    std::vector<int> expected = tutorial().getTouchIDSequence();
-    expected.pop_back();
-    const bool asExpected = expected == pointIDsOf(data_->allTouchedPtsOrderInOneTurn);
+    const std::vector<int> path = pointIDsOf(data_->allTouchedPtsOrderInOneTurn);
 
     // The lesson's orbs stay as they are, even those that had begun to shrink away.
     for (int id : data_->allRemainedTouchedPtsOrderInOneTurn) {
@@ -442,14 +420,7 @@ void JoinAttributePanelLayer::runCrossingLesson() {
     panel().resetHPEffectScore();
     panel().clearTouchPointOrder();
     setTouchEnabled(false);
-
-    if (!asExpected) return tutorial().wrongPathProgress();
-    if (tutorial().currentState == kWaitBeforeCrossingStep) {
-        return tutorial().interceptedPathProgress();
-    }
-    tutorial().clearTutorialLayer();
-    tutorial().currentStateIncrement();
-    tutorial().tutorialProgress();
+    lesson_->onCrossing(path);
 }
 
 }  // namespace emberlyn

@@ -10,6 +10,7 @@
 
 namespace emberlyn {
 
+class BattleLesson;
 class Game;
 class GameData;
 class Grid33;
@@ -83,6 +84,7 @@ private:
     GameData* data_ = nullptr;
     Grid33* panel_ = nullptr;
     Game* game_ = nullptr;
+    const BattleLesson* lesson_ = nullptr;
     OrbBoardView* view_ = nullptr;
     TouchPhase touchPhase_ = TouchPhase::Began;
     std::optional<int> finger_;  ///< The one touch that the board is following.
