@@ -239,7 +239,8 @@ Monster* MonsterLayer::getTargetedMonster() const {
 }
 
 void MonsterLayer::onClickMonster(Monster* monster) {
-    if (!monster->isAlive()) return;
+    // The enemies' buttons are registered after the lock, and so are asked before it.
+    if (!monster->isAlive() || getGame()->getWidgetLayer()->isLocked()) return;
     data_->isAttackTargetSet = monster != getTargetedMonster();
     data_->attackTargetIndex = monster->getTag();
     showTargetSpriteAtMonster(monster, data_->isAttackTargetSet);
