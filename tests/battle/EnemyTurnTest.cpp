@@ -173,6 +173,17 @@ TEST_F(EnemyTurnTest, DebuffsHoldForTheirTurnsAndAreUndone) {
     EXPECT_NE(findPicture("gamePlay_hp_bar_fire.png", &enemy()), nullptr);
 }
 
+TEST_F(EnemyTurnTest, ADelayOrChangeOfNoTurnsEndsAtItsNextCount) {
+    // As a table entry without "max_turn" makes them.
+    startBattle({{}}, {{{}}});
+    enemy().addDebuffer(*MonsterDebuffer::createTurnDelayDebuffer("", 0));
+    enemy().addDebuffer(*MonsterDebuffer::createMonsterChangeAttributeDebuffer("", 0));
+    enemy().monsterAttribute = Attribute::Wood;
+    pass();
+    EXPECT_FALSE(enemy().haveDebuffer());
+    EXPECT_EQ(enemy().monsterAttribute, Attribute::Fire);
+}
+
 TEST_F(EnemyTurnTest, DefenceBreaksForASkillAlsoAfterATapOnTheBoard) {
     startBattle({{}}, {{{.defend = 31}}});
     enemy().addDebuffer(*MonsterDebuffer::createBreakDefendDebuffer("", 50, 2));
