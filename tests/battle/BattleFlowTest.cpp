@@ -4,6 +4,9 @@
 
 #include "battle/board/OrbBoardView.h"
 #include "battle/board/TeamHPBar.h"
+#include "battle/enemies/MonsterLayer.h"
+#include "battle_scene/GamePlayAnimation.h"
+#include "battle_scene/enemies/BufferToPlayerBoard.h"
 #include "engine/scene/Sprite.h"
 #include "support/BattleFixture.h"
 
@@ -188,6 +191,27 @@ TEST_F(BattleFlow, BuffersActForTheirTurnsAndUndoThemselves) {
         EXPECT_EQ(data().getCurrentHP(), 1000);
     }
     EXPECT_EQ(data().buffersToPlayer.size(), 1u);
+}
+
+TEST_F(BattleFlow, ABufferAddedAfterAnotherEndedPulsesAlone) {
+    startBattle({{}}, {{{}}});
+    data().addBufferToPlayer(BufferToPlayer::createHurtReduceBuffer("", 1, 50, {Fire}));
+    data().addBufferToPlayer(BufferToPlayer::createCounterStrikeBuffer("", 0, 2, {Fire}));
+    playRun('F');
+    ASSERT_EQ(data().buffersToPlayer.size(), 1u);
+    const int index =
+        data().addBufferToPlayer(BufferToPlayer::createAttackAllBuffer("", 0, {None}, {})).index;
+    EXPECT_NE(index, data().buffersToPlayer[0].index);
+
+    BufferToPlayerBoard* board = game().getMonsterLayer()->getBufferToPlayerBoard();
+    game().getMonsterLayer()->refreshBufferToPlayerIcon(false);
+    board->useAnimationByTag(index);
+    EXPECT_EQ(std::ranges::count_if(board->getIcons(),
+                                    [](Sprite* icon) {
+                                        return icon->hasActionWithTag(
+                                            GamePlayAnimation::kSkillIconPulseTag);
+                                    }),
+              1);
 }
 
 TEST_F(BattleFlow, CounterStrikesThatClearAWaveEndItOnce) {
