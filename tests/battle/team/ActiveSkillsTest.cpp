@@ -195,15 +195,20 @@ TEST_F(ActiveSkills, OrbSkillsChangeTheBoard) {
 TEST_F(ActiveSkills, ALeaderChangeMovesTheLeaderSkillThereAndBack) {
     team[0].leaderSkill = "fire_lord";
     team[2].leaderSkill = "prism";
-    team[2].activeSkill = team[5].activeSkill = "take_command";
+    team[0].activeSkill = team[2].activeSkill = team[5].activeSkill = "take_command";
     begin();
     Teammate& first = teammate(0);
     Teammate& deputy = teammate(2);
+    // Neither the helper nor the leader whom the player chose has anyone to trade with.
     EXPECT_TRUE(isDimmed(5));
+    EXPECT_TRUE(isDimmed(0));
+    EXPECT_FALSE(isDimmed(2));
     ASSERT_EQ(data().totalBufferHP, 8000);
 
     useSkill(2);
     EXPECT_EQ(&teammate(0), &deputy);
+    EXPECT_FALSE(isDimmed(0));
+    EXPECT_FALSE(isDimmed(2));
     EXPECT_TRUE(deputy.isLeader && !first.isLeader);
     EXPECT_NEAR(deputy.getPositionX(), 56, 0.01);
     EXPECT_NEAR(first.getPositionX(), 266, 0.01);
