@@ -3,6 +3,7 @@
 #include "battle/skills/TeammateSkillData.h"
 #include "battle/team/TeamBattleTest.h"
 #include "battle_scene/GameSaveManager.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn {
 namespace {
@@ -79,6 +80,35 @@ TEST_F(ActiveSkills, RandomHitsStayBetweenTheirBounds) {
         EXPECT_GT(seen.size(), 1u) << code;
         EXPECT_GE(*seen.begin(), least) << code;
         EXPECT_LE(*seen.rbegin(), 2000) << code;
+    }
+}
+
+TEST_F(ActiveSkills, RandomFactorsReachBothEndsOfTheirRange) {
+    // Each use draws its whole factor once, from the uniform generator reduced by modulo.
+    const auto seedSoThatNextDrawIs = [](int wanted, int bound) {
+        std::uint32_t seed = 1;
+        while (Random::seed32(seed), Random::below(bound) != wanted) ++seed;
+        Random::seed32(seed);
+    };
+    struct Case {
+        const char* code;
+        int lowest;
+        int highest;
+    };
+    waves = {{TestEnemy{Light}}};
+    for (const Case& c : {Case{"lucky_strike", 3, 20}, Case{"meteor_shower", 5, 20}}) {
+        for (const int factor : {c.lowest, c.highest}) {
+            SCOPED_TRACE(testing::Message() << c.code << " with " << factor);
+            begin();
+            const Value* entry =
+                TeammateSkillData::sharedInstance().getActiveSkillDataWithSkillID(c.code);
+            auto* skill = teammate(0).addChild(createActiveSkill(&teammate(0), entry));
+            seedSoThatNextDrawIs(factor - c.lowest, c.highest - c.lowest + 1);
+            skill->executeLogic();
+            waitForPlayerTurn();
+            // The leader's attack of 100, neither raised nor cut by the light enemy.
+            EXPECT_THAT(damageDealt(), ElementsAre(100 * factor));
+        }
     }
 }
 
