@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle/BattleNotifications.h"
 #include "battle/board/OrbBoardView.h"
 #include "battle/board/TeamHPBar.h"
 #include "battle/enemies/MonsterLayer.h"
@@ -81,6 +82,48 @@ TEST_F(BattleFlow, CombosMultiplyAttackAndHeal) {
     EXPECT_EQ(data().getCurrentHP(), 1496);
     EXPECT_EQ(damageTo(), (130 - 10) + (260 - 10));
     EXPECT_THAT(data().allTouchedPtsOrderInOneTurn, IsEmpty());
+}
+
+TEST_F(BattleFlow, CombosAndExtraCombosAreCountedRunByRun) {
+    struct Turn {
+        const char* orbs;  ///< Along the top row and back along the second.
+        bool dealsDark;    ///< The orbs dealt anew are dark, and form runs again and again.
+        int marks;
+        int combos;
+    };
+    // Fire and water attack, hearts heal, and nobody attacks with light or dark. Every run of the
+    // turn counts, extra ones too, but marks begin at the second, and only for a turn that
+    // attacks or heals; extra combos follow only such a turn.
+    const Turn turns[]{
+        {"FF", false, 0, 1},       {"FFWW", false, 1, 2}, {"FFWWFF", false, 2, 3},
+        {"FFLLDDWW", false, 3, 4}, {"LLDD", false, 0, 2}, {"LLHH", false, 1, 2},
+        {"HH", false, 0, 1},       {"LLDD", true, 0, 2},  {"FFWW", true, 51, 52},
+    };
+    startBattle({{.leaderSkill = "combo_master"}, {.attribute = Water, .kind = 2}},
+                {{{.attribute = Light, .hp = 999999}}});
+    std::vector<int> counted;
+    const Subscription combos = NotificationCenter::sharedInstance().subscribe(
+        battle_notification::kMarkComboFinished, [&](const Value& payload) {
+            counted.push_back(payload[battle_notification::kComboKey].asInt());
+        });
+
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(testing::Message() << turn.orbs << (turn.dealsDark ? " dealing dark" : ""));
+        std::vector<int> path{0, 1, 2, 3, 4, 8, 7, 6, 5};
+        path.resize(std::string_view(turn.orbs).size());
+        std::string board(9, '.');
+        for (std::size_t step = 0; step < path.size(); ++step) board[path[step]] = turn.orbs[step];
+        setOrbs(board);
+        data().regenAttributes = {turn.dealsDark ? Dark : None};
+        playedSounds().clear();
+        counted.clear();
+
+        dragPath(path);
+        if (!turn.dealsDark) withoutExtraCombos();
+        waitForPlayerTurn();
+        EXPECT_EQ(std::ranges::count(playedSounds(), "sfx_quest_comboCount"), turn.marks);
+        EXPECT_THAT(counted, ElementsAre(turn.combos));
+    }
 }
 
 TEST_F(BattleFlow, ExtraCombosEndAfterFifty) {
