@@ -296,6 +296,55 @@ TEST_F(SavedBattleTest, KeepsItsFormatAndRestoresEveryField) {
     EXPECT_EQ(writeStateText(*saved), writeStateText(*battle));
 }
 
+TEST_F(SavedBattleTest, EveryTextComesBackExactly) {
+    using namespace std::string_literals;
+    for (const std::string& text : {" "s,
+                                    "   "s,
+                                    "\t"s,
+                                    "\n"s,
+                                    " \t\r\n "s,
+                                    "  lead"s,
+                                    "trail  "s,
+                                    "\tTabbed\t"s,
+                                    "two\nlines\n"s,
+                                    "\r\n"s,
+                                    "&"s,
+                                    "&amp;"s,
+                                    "a&lt;b"s,
+                                    "&#65;"s,
+                                    "<"s,
+                                    ">"s,
+                                    "\""s,
+                                    "'"s,
+                                    "<a&b> \"c\" 'd'"s,
+                                    "火龍 ドラゴン é"s,
+                                    "a\0b"s,
+                                    ""s}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        // One text in each file.
+        const Ref<GameData> battle = richBattle();
+        battle->friendName = text;
+        battle->teammates[1]->teammateName = text;
+        ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
+        const Ref<GameData> saved = GameSaveManager::getSavedGameData();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->friendName, text);
+        EXPECT_EQ(saved->teammates[1]->teammateName, text);
+    }
+}
+
+TEST_F(SavedBattleTest, ASaveWithBlankTextsInTheEarlierFormStillResumes) {
+    const Ref<GameData> battle = richBattle();
+    battle->teammates[1]->teammateName = "x";
+    ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
+    // Earlier versions wrote such a text as it stood, and read it back as no text.
+    kSavedStateFile.write(
+        replaced(writeStateText(*battle), "<TeammateName>x<", "<TeammateName> \t<"));
+    const Ref<GameData> saved = GameSaveManager::getSavedGameData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->teammates[1]->teammateName, "");
+}
+
 TEST_F(SavedBattleTest, ANewBattleDoesNotInheritTheQuestOfAnEarlierOne) {
     GameSaveManager::saveNewGameWithData(richBattle().get());
     const Ref<GameData> next = richBattle();
