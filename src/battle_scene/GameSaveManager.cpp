@@ -23,11 +23,11 @@ std::string GameSaveManager::getGameSavePath() {
 
 bool GameSaveManager::saveGameWithData(const GameData* data) {
     if (isTutorialOn() || !isResumable(data->gameState)) return false;
-    const bool saved = kSavedStateFile.write(writeStateText(*data)) &&
-                       (Files::exists(kSavedConstantFile.path()) ||
-                        kSavedConstantFile.write(writeConstantText(*data)));
-    if (!saved) deleteSavedGame();
-    return saved;
+    // A file is replaced whole or not at all, so a failed write leaves the last save to resume.
+    // A state without its fixed part resumes nothing until a later save writes that part.
+    return kSavedStateFile.write(writeStateText(*data)) &&
+           (Files::exists(kSavedConstantFile.path()) ||
+            kSavedConstantFile.write(writeConstantText(*data)));
 }
 
 bool GameSaveManager::saveNewGameWithData(const GameData* data) {

@@ -72,6 +72,17 @@ std::string withValue(std::string text, const std::string& tag, const std::strin
     return text.replace(start, text.find("</" + tag + ">", start) - start, value);
 }
 
+/// Makes the writes of one file fail while it lives, as a full disk would: the writer finds a
+/// folder where it would put its temporary file.
+struct FailingWrites {
+    explicit FailingWrites(const SavedFile& file) : temporary(file.path() + ".tmp") {
+        std::filesystem::create_directory(temporary);
+    }
+    ~FailingWrites() { std::filesystem::remove(temporary); }
+
+    const std::string temporary;
+};
+
 class SavedBattleTest : public BattleFixture {
 protected:
     static std::string stateFile() { return Files::read(kSavedStateFile.path()).value_or(""); }
@@ -353,17 +364,32 @@ TEST_F(SavedBattleTest, ANewBattleDoesNotInheritTheQuestOfAnEarlierOne) {
     EXPECT_EQ(GameSaveManager::getSavedGameData()->questName, "Next");
 }
 
-TEST_F(SavedBattleTest, AFailedWriteLeavesNoBattle) {
+TEST_F(SavedBattleTest, AFailedWriteKeepsTheLastSaveToResume) {
     allowLog("GameState");
     const Ref<GameData> battle = richBattle();
-    for (const SavedFile* file : {&kSavedStateFile, &kSavedConstantFile}) {
-        ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
-        Files::remove(file->path());
-        std::filesystem::create_directory(file->path() + ".tmp");
+    battle->showingCredit = 10;
+    ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
+    {
+        const FailingWrites failing(kSavedStateFile);
+        battle->showingCredit = 20;
         EXPECT_FALSE(GameSaveManager::saveGameWithData(battle));
-        EXPECT_EQ(filesLeft(), 0);
-        std::filesystem::remove(file->path() + ".tmp");
+        const Ref<GameData> saved = GameSaveManager::getSavedGameData();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->showingCredit, 10);
     }
+    {
+        // The first save of the next battle cannot write its fixed part: nothing resumes until a
+        // later save completes it.
+        const FailingWrites failing(kSavedConstantFile);
+        battle->questName = "Next";
+        EXPECT_FALSE(GameSaveManager::saveNewGameWithData(battle));
+        EXPECT_FALSE(GameSaveManager::getSavedGameData());
+    }
+    EXPECT_TRUE(GameSaveManager::saveGameWithData(battle));
+    const Ref<GameData> saved = GameSaveManager::getSavedGameData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->questName, "Next");
+    EXPECT_EQ(saved->showingCredit, 20);
 }
 
 TEST_F(SavedBattleTest, TutorialsAndStepsThatCannotResumeAreNotSaved) {
