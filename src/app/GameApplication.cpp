@@ -4,7 +4,7 @@
 
 #include "app/KeyPadDelegate.h"
 #include "battle/GameData.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
 #include "content/ImageFolder.h"
 #include "data/Configuration.h"

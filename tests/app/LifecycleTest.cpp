@@ -1,5 +1,5 @@
 #include "app/GameApplication.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
 #include "content/ImageFolder.h"
 #include "data/Notifications.h"

@@ -4,10 +4,10 @@
 #include <csignal>
 #include <random>
 
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
+#include "battle/save/SavedFile.h"
+#include "battle/save/SavedText.h"
 #include "battle_scene/GameScene.h"
-#include "battle_scene/save/SavedFile.h"
-#include "battle_scene/save/SavedText.h"
 #include "engine/base/Random.h"
 #include "engine/services/Files.h"
 #include "support/BattleFixture.h"

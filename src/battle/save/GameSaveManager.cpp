@@ -1,8 +1,8 @@
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 
 #include "battle/GameData.h"
-#include "battle_scene/save/SavedFile.h"
-#include "battle_scene/save/SavedText.h"
+#include "battle/save/SavedFile.h"
+#include "battle/save/SavedText.h"
 #include "data/MonsterMasterList.h"
 #include "engine/services/Files.h"
 #include "engine/services/PropertyList.h"

@@ -1,8 +1,8 @@
 #include <array>
 #include <charconv>
 
-#include "battle_scene/save/SavedFields.h"
-#include "battle_scene/save/SavedText.h"
+#include "battle/save/SavedFields.h"
+#include "battle/save/SavedText.h"
 
 namespace emberlyn {
 namespace {
