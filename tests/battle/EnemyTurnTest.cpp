@@ -3,7 +3,7 @@
 #include "battle/enemies/ESkillManager.h"
 #include "battle/enemies/MonsterLayer.h"
 #include "battle/enemies/PSkillManager.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/MenuItem.h"

@@ -1,8 +1,8 @@
+#include "battle/save/GameSaveManager.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/skills/TeammateActiveSkill.h"
 #include "battle/skills/TeammateSkillData.h"
 #include "battle/team/TeamBattleTest.h"
-#include "battle_scene/GameSaveManager.h"
 #include "engine/base/Random.h"
 
 namespace emberlyn {

@@ -1,11 +1,11 @@
 #include <filesystem>
 
 #include "battle/BattleNotifications.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/skills/TeammateLeaderSkill.h"
 #include "battle/team/TeamBattleTest.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
-#include "battle_scene/GameSaveManager.h"
 #include "engine/services/Files.h"
 #include "engine/services/PropertyList.h"
 
