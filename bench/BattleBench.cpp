@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "Ratio.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "engine/graphics/Texture.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/Surface.h"

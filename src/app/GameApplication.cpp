@@ -4,16 +4,18 @@
 
 #include "app/KeyPadDelegate.h"
 #include "battle/GameData.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
 #include "content/ImageFolder.h"
 #include "data/Configuration.h"
 #include "data/Notifications.h"
+#include "data/SettingsKeys.h"
 #include "data/UserGameData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/services/Audio.h"
+#include "engine/services/Settings.h"
 #include "platform/Analytics.h"
 #include "platform/FacebookManager.h"
 #include "platform/Velmora.h"
@@ -33,9 +35,17 @@ void startOutsideServices() {
     FacebookManager::activateApp();
 }
 
+/// Whether the device still knows the account that a saved battle must be reported for.
+bool keepsItsAccount() {
+    Settings& settings = Settings::sharedInstance();
+    return !settings.getString(setting::kGameCode).empty() &&
+           !settings.getString(setting::kPlayerId).empty();
+}
+
 Ref<Scene> firstScene() {
-    // A battle cannot be resumed without its monsters' pictures.
-    if (ImageFolder::isEmpty()) GameSaveManager::deleteSavedGame();
+    // A battle cannot be resumed without its monsters' pictures, and one that cannot be reported
+    // would lose its stamina and its reward at the win.
+    if (ImageFolder::isEmpty() || !keepsItsAccount()) GameSaveManager::deleteSavedGame();
     if (auto battle = GameSaveManager::getSavedGameData())
         return GameScene::sceneWithGameData(std::move(battle), true);
     return CompanyLogo::scene();

@@ -96,7 +96,12 @@ void GameData::addCapturedMonster(Ref<Monster> monster) {
 BufferToPlayer& GameData::addBufferToPlayer(const BufferToPlayer& buffer) {
     BufferToPlayer copy = buffer;
     copy.setMaxTurn(buffer.maxTurn);
+    // Its place in the list, unless a buffer that outlived earlier ones holds that already: the
+    // index tags its icon on the board.
     copy.index = static_cast<int>(buffersToPlayer.size());
+    while (std::ranges::count(buffersToPlayer, copy.index, &BufferToPlayer::index) > 0) {
+        ++copy.index;
+    }
     return buffersToPlayer.emplace_back(std::move(copy));
 }
 

@@ -1,7 +1,7 @@
 // BaseLayer's share of every server answer: the retry popup, the gate and the game day.
 
 #include "app/SPScheduler.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "data/Localization.h"
 #include "data/Notifications.h"
 #include "data/SettingsKeys.h"

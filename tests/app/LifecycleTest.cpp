@@ -1,11 +1,16 @@
 #include "app/GameApplication.h"
+#include "battle/save/GameSaveManager.h"
+#include "battle_scene/GameScene.h"
 #include "content/ImageFolder.h"
 #include "data/Notifications.h"
+#include "data/SettingsKeys.h"
 #include "engine/base/Clock.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Files.h"
+#include "engine/services/Settings.h"
 #include "screens/account/CompanyLogo.h"
 #include "screens/home/MainPage.h"
+#include "support/BattleFixture.h"
 #include "support/FakePlatformSide.h"
 #include "support/GameTest.h"
 #include "ui/IndividualPopup.h"
@@ -22,6 +27,26 @@ TEST_F(Lifecycle, ALaunchWithoutContentDropsTheSavedBattleAndShowsTheLogo) {
     EXPECT_NE(find<CompanyLogo>(), nullptr);
     EXPECT_FALSE(Files::exists(dataFolder() + "GameState.txt"));
     EXPECT_EQ(Files::searchPaths().front(), ImageFolder::path());
+}
+
+TEST_F(Lifecycle, ASavedBattleResumesOnlyOnADeviceThatKeepsItsAccount) {
+    const auto account = server().createAccount();
+    const std::string code = account.gameCode, id = std::to_string(account.playerId);
+    installContent();
+    // What is left of the account after the settings were damaged or lost, or nothing.
+    for (const auto& [gameCode, playerId, resumes] :
+         std::vector<std::tuple<std::string, std::string, bool>>{
+             {"", "", false}, {"", id, false}, {code, "", false}, {code, id, true}}) {
+        SCOPED_TRACE(fmt::format("game code \"{}\", player id \"{}\"", gameCode, playerId));
+        Settings::sharedInstance().setString(setting::kGameCode, gameCode);
+        Settings::sharedInstance().setString(setting::kPlayerId, playerId);
+        const Ref<GameData> battle = makeBattle({{}}, {{{}}});
+        ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
+        relaunch();
+        EXPECT_EQ(find<GameScene>() != nullptr, resumes);
+        EXPECT_EQ(find<CompanyLogo>() != nullptr, !resumes);
+        EXPECT_EQ(Files::exists(GameSaveManager::getGameSavePath()), resumes);
+    }
 }
 
 TEST_F(Lifecycle, TheBackgroundHoldsTheGameAndAsksForTheStaminaNotification) {

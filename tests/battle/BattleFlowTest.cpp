@@ -2,8 +2,12 @@
 
 #include <set>
 
+#include "battle/BattleNotifications.h"
 #include "battle/board/OrbBoardView.h"
 #include "battle/board/TeamHPBar.h"
+#include "battle/enemies/MonsterLayer.h"
+#include "battle_scene/GamePlayAnimation.h"
+#include "battle_scene/enemies/BufferToPlayerBoard.h"
 #include "engine/scene/Sprite.h"
 #include "support/BattleFixture.h"
 
@@ -78,6 +82,48 @@ TEST_F(BattleFlow, CombosMultiplyAttackAndHeal) {
     EXPECT_EQ(data().getCurrentHP(), 1496);
     EXPECT_EQ(damageTo(), (130 - 10) + (260 - 10));
     EXPECT_THAT(data().allTouchedPtsOrderInOneTurn, IsEmpty());
+}
+
+TEST_F(BattleFlow, CombosAndExtraCombosAreCountedRunByRun) {
+    struct Turn {
+        const char* orbs;  ///< Along the top row and back along the second.
+        bool dealsDark;    ///< The orbs dealt anew are dark, and form runs again and again.
+        int marks;
+        int combos;
+    };
+    // Fire and water attack, hearts heal, and nobody attacks with light or dark. Every run of the
+    // turn counts, extra ones too, but marks begin at the second, and only for a turn that
+    // attacks or heals; extra combos follow only such a turn.
+    const Turn turns[]{
+        {"FF", false, 0, 1},       {"FFWW", false, 1, 2}, {"FFWWFF", false, 2, 3},
+        {"FFLLDDWW", false, 3, 4}, {"LLDD", false, 0, 2}, {"LLHH", false, 1, 2},
+        {"HH", false, 0, 1},       {"LLDD", true, 0, 2},  {"FFWW", true, 51, 52},
+    };
+    startBattle({{.leaderSkill = "combo_master"}, {.attribute = Water, .kind = 2}},
+                {{{.attribute = Light, .hp = 999999}}});
+    std::vector<int> counted;
+    const Subscription combos = NotificationCenter::sharedInstance().subscribe(
+        battle_notification::kMarkComboFinished, [&](const Value& payload) {
+            counted.push_back(payload[battle_notification::kComboKey].asInt());
+        });
+
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(testing::Message() << turn.orbs << (turn.dealsDark ? " dealing dark" : ""));
+        std::vector<int> path{0, 1, 2, 3, 4, 8, 7, 6, 5};
+        path.resize(std::string_view(turn.orbs).size());
+        std::string board(9, '.');
+        for (std::size_t step = 0; step < path.size(); ++step) board[path[step]] = turn.orbs[step];
+        setOrbs(board);
+        data().regenAttributes = {turn.dealsDark ? Dark : None};
+        playedSounds().clear();
+        counted.clear();
+
+        dragPath(path);
+        if (!turn.dealsDark) withoutExtraCombos();
+        waitForPlayerTurn();
+        EXPECT_EQ(std::ranges::count(playedSounds(), "sfx_quest_comboCount"), turn.marks);
+        EXPECT_THAT(counted, ElementsAre(turn.combos));
+    }
 }
 
 TEST_F(BattleFlow, ExtraCombosEndAfterFifty) {
@@ -188,6 +234,27 @@ TEST_F(BattleFlow, BuffersActForTheirTurnsAndUndoThemselves) {
         EXPECT_EQ(data().getCurrentHP(), 1000);
     }
     EXPECT_EQ(data().buffersToPlayer.size(), 1u);
+}
+
+TEST_F(BattleFlow, ABufferAddedAfterAnotherEndedPulsesAlone) {
+    startBattle({{}}, {{{}}});
+    data().addBufferToPlayer(BufferToPlayer::createHurtReduceBuffer("", 1, 50, {Fire}));
+    data().addBufferToPlayer(BufferToPlayer::createCounterStrikeBuffer("", 0, 2, {Fire}));
+    playRun('F');
+    ASSERT_EQ(data().buffersToPlayer.size(), 1u);
+    const int index =
+        data().addBufferToPlayer(BufferToPlayer::createAttackAllBuffer("", 0, {None}, {})).index;
+    EXPECT_NE(index, data().buffersToPlayer[0].index);
+
+    BufferToPlayerBoard* board = game().getMonsterLayer()->getBufferToPlayerBoard();
+    game().getMonsterLayer()->refreshBufferToPlayerIcon(false);
+    board->useAnimationByTag(index);
+    EXPECT_EQ(std::ranges::count_if(board->getIcons(),
+                                    [](Sprite* icon) {
+                                        return icon->hasActionWithTag(
+                                            GamePlayAnimation::kSkillIconPulseTag);
+                                    }),
+              1);
 }
 
 TEST_F(BattleFlow, CounterStrikesThatClearAWaveEndItOnce) {

@@ -3,7 +3,7 @@
 #include "battle/enemies/ESkillManager.h"
 #include "battle/enemies/MonsterLayer.h"
 #include "battle/enemies/PSkillManager.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/MenuItem.h"
@@ -171,6 +171,17 @@ TEST_F(EnemyTurnTest, DebuffsHoldForTheirTurnsAndAreUndone) {
     EXPECT_EQ(enemy().currentDefend, 31);
     EXPECT_EQ(enemy().monsterAttribute, Attribute::Fire);
     EXPECT_NE(findPicture("gamePlay_hp_bar_fire.png", &enemy()), nullptr);
+}
+
+TEST_F(EnemyTurnTest, ADelayOrChangeOfNoTurnsEndsAtItsNextCount) {
+    // As a table entry without "max_turn" makes them.
+    startBattle({{}}, {{{}}});
+    enemy().addDebuffer(*MonsterDebuffer::createTurnDelayDebuffer("", 0));
+    enemy().addDebuffer(*MonsterDebuffer::createMonsterChangeAttributeDebuffer("", 0));
+    enemy().monsterAttribute = Attribute::Wood;
+    pass();
+    EXPECT_FALSE(enemy().haveDebuffer());
+    EXPECT_EQ(enemy().monsterAttribute, Attribute::Fire);
 }
 
 TEST_F(EnemyTurnTest, DefenceBreaksForASkillAlsoAfterATapOnTheBoard) {

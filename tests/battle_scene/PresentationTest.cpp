@@ -175,12 +175,14 @@ TEST_F(PresentationTest, TheLastWaveGetsTheBossBannerAndItsDropsAreCounted) {
     EXPECT_EQ(hud().getCaptureLabel()->getString(), "1");
 }
 
-TEST_F(PresentationTest, TheLockKeepsTouchesFromTheBoardAndATutorialFromPausing) {
-    startBattle({{}}, {{{}}});
+TEST_F(PresentationTest, TheLockKeepsTouchesFromTheBoardAndTheEnemiesAndATutorialFromPausing) {
+    startBattle({{}}, {{{}, {}}});
     hud().disableAllUI();
     hud().disableAllUI();
     dragPath(anyPair());
     EXPECT_EQ(data().totalTurnPlayed, 0);
+    tap(enemy(1).getMonsterBtn());
+    EXPECT_FALSE(data().isAttackTargetSet);
 
     GamePlayTutorialManager::sharedInstance().isTutorialOn = true;
     hud().enableAllUI();

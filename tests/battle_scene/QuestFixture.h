@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "data/TextHelpers.h"
 #include "engine/services/Files.h"
 #include "net/actions/QuestActions.h"

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "AccountScreensTest.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
 #include "data/Notifications.h"
 #include "data/TimeHelpers.h"

@@ -1,5 +1,5 @@
 #include "battle/GameData.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
 #include "monsters/MonsterTeam.h"
 #include "screens/quest/BackToMainPagePopup.h"

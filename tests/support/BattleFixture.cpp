@@ -4,7 +4,7 @@
 
 #include "battle/board/BoardRules.h"
 #include "battle/board/OrbBoardView.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
 #include "battle_scene/WidgetLayer.h"
 #include "data/MonsterMasterList.h"

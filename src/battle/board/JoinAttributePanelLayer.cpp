@@ -10,7 +10,7 @@
 #include "battle/board/Grid33.h"
 #include "battle/board/OrbBoardView.h"
 #include "battle/board/OrbDealing.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/WidgetLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"

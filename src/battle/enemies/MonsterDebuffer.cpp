@@ -99,7 +99,8 @@ void MonsterDebuffer::breakDefend() {
 void MonsterDebuffer::checkShouldRemove() {
     ++turnExecuted;
     if (maxTurn != kEndless) --turnLeft;
-    if (turnLeft != 0) return;
+    // A delay or change made for no turns starts at 0, and ends at its first count.
+    if (turnLeft > 0) return;
 
     Monster& victim = monster();
     if (debuffType == Type::BreakDefend) victim.currentDefend += breakDefendReduce;

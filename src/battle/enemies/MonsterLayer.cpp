@@ -7,9 +7,9 @@
 #include "battle/Game.h"
 #include "battle/GameData.h"
 #include "battle/board/Grid33.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/GamePlayAnimation.h"
-#include "battle_scene/GameSaveManager.h"
 #include "battle_scene/WidgetLayer.h"
 #include "battle_scene/enemies/BufferToPlayerBoard.h"
 #include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
@@ -237,7 +237,8 @@ Monster* MonsterLayer::getTargetedMonster() const {
 }
 
 void MonsterLayer::onClickMonster(Monster* monster) {
-    if (!monster->isAlive()) return;
+    // The enemies' buttons are registered after the lock, and so are asked before it.
+    if (!monster->isAlive() || game_->getWidgetLayer()->isLocked()) return;
     data_->isAttackTargetSet = monster != getTargetedMonster();
     data_->attackTargetIndex = monster->getTag();
     showTargetSpriteAtMonster(monster, data_->isAttackTargetSet);

@@ -35,10 +35,6 @@ bool TeammateActiveChangeLeaderSkill::isRefused() const {
     return otherSlot() <= Teammate::kLeaderSlot || otherSlot() >= Teammate::kHelperSlot;
 }
 
-bool TeammateActiveChangeLeaderSkill::shouldDim() const {
-    return owner().hasTag(Teammate::kHelperSlot);
-}
-
 void TeammateActiveChangeLeaderSkill::applyEffect() {
     const int slot = otherSlot();
     auto& team = gameData().teammates;

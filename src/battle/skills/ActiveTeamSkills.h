@@ -19,9 +19,9 @@ private:
 /// Swaps its owner with the leader, leader skill and all. Used again as leader, it swaps back.
 class TeammateActiveChangeLeaderSkill final : public TeammateActiveSkill {
 public:
+    /// A helper never leads, and the leader whom the player chose has nobody to swap back with.
     bool isRefused() const override;
-    /// A helper never leads.
-    bool shouldDim() const override;
+    bool shouldDim() const override { return isRefused(); }
 
 private:
     void applyEffect() override;

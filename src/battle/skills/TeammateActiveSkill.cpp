@@ -6,8 +6,8 @@
 #include "battle/GameData.h"
 #include "battle/board/Grid33.h"
 #include "battle/enemies/MonsterLayer.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle/team/Teammate.h"
-#include "battle_scene/GameSaveManager.h"
 #include "battle_scene/WidgetLayer.h"
 #include "engine/actions/Actions.h"
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "battle/BattleNotifications.h"
+#include "battle/CorvaneFormula.h"
 #include "battle/Game.h"
 #include "battle/GameData.h"
 #include "battle/board/Grid33.h"
+#include "battle/board/TeamHPBar.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 
@@ -45,7 +47,9 @@ void TeammateLeaderAttributeSkill::loadSkillParameters() {
 void TeammateLeaderAttributeSkill::executeSkill() {
     const LeaderSkillSubType type = subType();
     if (type == AttributeSingle || type == FactionSingle || type == AttributeAndFaction) {
-        setBuffering(true);
+        // Only this first run of a new battle fills the HP: a bonus that comes and goes with a
+        // condition would heal the team each time it came.
+        setBuffering(true, hpFollowsMaximum);
     } else if (type == HPConditionSmallerThan || type == HPConditionEqualBiggerThan) {
         observe(kHPPercentageDidChange,
                 [this](const Value& payload) { hpPercentageDidChangeNotification(payload); });
@@ -58,8 +62,29 @@ void TeammateLeaderAttributeSkill::executeSkill() {
 void TeammateLeaderAttributeSkill::hpPercentageDidChangeNotification(const Value& payload) {
     const Value& percentage = payload[kPercentageKey];
     if (percentage.isNull()) return;
-    const bool isLow = percentage.asInt() < hpCondition;
+    const bool isLow = conditionPercentage(percentage) < hpCondition;
     setBuffering(subType() == HPConditionSmallerThan ? isLow : !isLow);
+}
+
+/// The HP per cent of the maximum without this skill's own bonus: applying or undoing a bonus that
+/// raises the maximum HP moves the per cent that the HP bar reports, and must not change its own
+/// verdict, or it would switch on and off at every report.
+int TeammateLeaderAttributeSkill::conditionPercentage(const Value& percentage) const {
+    if (!isBuffering_ || !raisesHP()) return percentage.asInt();
+    const GameData& data = gameData();
+    double maximum = 0;
+    for (const auto& teammate : data.teammates) {
+        float factor = teammate->leaderSkillBufferHPFactor;
+        if (teammate->matches(affectedTeammateAttributes, affectedTeammateFactions)) {
+            factor /= affectedFactor;
+        }
+        maximum += teammate->getBufferHPWithLeaderFactor(factor);
+    }
+    return truncateToInt(TeamHPBar::percentageOf(data.getCurrentHP(), truncateToInt(maximum)));
+}
+
+bool TeammateLeaderAttributeSkill::raisesHP() const {
+    return std::ranges::count(affectedTeammateAbilities, Ability::HP) > 0;
 }
 
 void TeammateLeaderAttributeSkill::markComboFinishedNotification(const Value& payload) {
@@ -104,7 +129,7 @@ std::set<Attribute> TeammateLeaderAttributeSkill::attackedAttributes(const Playe
     return attributes;
 }
 
-void TeammateLeaderAttributeSkill::setBuffering(bool buffering) {
+void TeammateLeaderAttributeSkill::setBuffering(bool buffering, bool fillHP) {
     // A factor of 0 could never be divided out again.
     if (buffering == isBuffering_ || affectedFactor == 0) return;
     isBuffering_ = buffering;
@@ -120,19 +145,18 @@ void TeammateLeaderAttributeSkill::setBuffering(bool buffering) {
             *factor = buffering ? *factor * affectedFactor : *factor / affectedFactor;
             changed = true;
         }
-        if (changed) refreshTeamTotal(ability);
+        if (changed) refreshTeamTotal(ability, fillHP);
     }
 }
 
-void TeammateLeaderAttributeSkill::refreshTeamTotal(Ability ability) {
+void TeammateLeaderAttributeSkill::refreshTeamTotal(Ability ability, bool fillHP) {
     GameData& data = gameData();
     if (ability == Ability::Recovery) {
         data.totalTeammateBufferRecovery =
             std::max(0, data.getCombinedBufferRecoveryFromAllTeammates());
     } else if (ability == Ability::HP) {
         data.totalBufferHP = data.getCombinedBufferHPFromAllTeammates();
-        const bool fill = isBuffering_ && hpFollowsMaximum;
-        data.setCurrentHP(fill ? data.totalBufferHP : data.getCurrentHP());
+        data.setCurrentHP(fillHP && isBuffering_ ? data.totalBufferHP : data.getCurrentHP());
         controlPanel().updateHPBarWithHP(data.getCurrentHP());
     }
 }

@@ -32,10 +32,13 @@ private:
     void hpPercentageDidChangeNotification(const Value& payload);
     void markComboFinishedNotification(const Value& payload);
     bool isTurnConditionMet(const Value& payload) const;
+    int conditionPercentage(const Value& percentage) const;
+    bool raisesHP() const;
     std::set<Attribute> attackedAttributes(const PlayerAttacks& attacks, std::size_t count) const;
 
-    void setBuffering(bool buffering);
-    void refreshTeamTotal(Ability ability);
+    /// `fillHP`: a raised maximum HP fills the HP too.
+    void setBuffering(bool buffering, bool fillHP = false);
+    void refreshTeamTotal(Ability ability, bool fillHP);
 
     bool isBuffering_ = false;
 };

@@ -122,7 +122,11 @@ Attribute Teammate::getAttackAttribute() const {
 }
 
 int Teammate::getBufferHP() const {
-    return withFactors(hp, leaderSkillBufferHPFactor, activeSkillBufferHPFactor);
+    return getBufferHPWithLeaderFactor(leaderSkillBufferHPFactor);
+}
+
+int Teammate::getBufferHPWithLeaderFactor(float leaderFactor) const {
+    return withFactors(hp, leaderFactor, activeSkillBufferHPFactor);
 }
 
 int Teammate::getBufferRecoveryPower() const {

@@ -56,6 +56,8 @@ public:
     Attribute getAttackAttribute() const;
 
     int getBufferHP() const;
+    /// The buffered HP as it would be with another leader factor.
+    int getBufferHPWithLeaderFactor(float leaderFactor) const;
     int getBufferRecoveryPower() const;
 
     /// Switches the active skill's charge on or off.

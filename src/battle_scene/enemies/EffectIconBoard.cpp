@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/GameData.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/GamePlayAnimation.h"
-#include "battle_scene/GameSaveManager.h"
 #include "data/TextHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"

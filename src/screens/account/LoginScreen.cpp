@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "app/ApplyLogin.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "data/SettingsKeys.h"
 #include "data/TimeHelpers.h"
 #include "data/UserGameData.h"

@@ -2,8 +2,8 @@
 
 #include "battle/GameData.h"
 #include "battle/enemies/Monster.h"
+#include "battle/save/SavedText.h"
 #include "battle/team/Teammate.h"
-#include "battle_scene/save/SavedText.h"
 #include "data/TextHelpers.h"
 #include "data/UserGameData.h"
 #include "engine/base/Utf8.h"

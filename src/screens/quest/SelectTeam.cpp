@@ -2,7 +2,7 @@
 
 #include "app/SPScheduler.h"
 #include "battle/GameData.h"
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
 #include "content/ImagePreloadManager.h"
 #include "content/MonsterImageManager.h"

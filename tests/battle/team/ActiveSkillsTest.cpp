@@ -1,8 +1,9 @@
+#include "battle/save/GameSaveManager.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/skills/TeammateActiveSkill.h"
 #include "battle/skills/TeammateSkillData.h"
 #include "battle/team/TeamBattleTest.h"
-#include "battle_scene/GameSaveManager.h"
+#include "engine/base/Random.h"
 
 namespace emberlyn {
 namespace {
@@ -79,6 +80,35 @@ TEST_F(ActiveSkills, RandomHitsStayBetweenTheirBounds) {
         EXPECT_GT(seen.size(), 1u) << code;
         EXPECT_GE(*seen.begin(), least) << code;
         EXPECT_LE(*seen.rbegin(), 2000) << code;
+    }
+}
+
+TEST_F(ActiveSkills, RandomFactorsReachBothEndsOfTheirRange) {
+    // Each use draws its whole factor once, from the uniform generator reduced by modulo.
+    const auto seedSoThatNextDrawIs = [](int wanted, int bound) {
+        std::uint32_t seed = 1;
+        while (Random::seed32(seed), Random::below(bound) != wanted) ++seed;
+        Random::seed32(seed);
+    };
+    struct Case {
+        const char* code;
+        int lowest;
+        int highest;
+    };
+    waves = {{TestEnemy{Light}}};
+    for (const Case& c : {Case{"lucky_strike", 3, 20}, Case{"meteor_shower", 5, 20}}) {
+        for (const int factor : {c.lowest, c.highest}) {
+            SCOPED_TRACE(testing::Message() << c.code << " with " << factor);
+            begin();
+            const Value* entry =
+                TeammateSkillData::sharedInstance().getActiveSkillDataWithSkillID(c.code);
+            auto* skill = teammate(0).addChild(createActiveSkill(&teammate(0), entry));
+            seedSoThatNextDrawIs(factor - c.lowest, c.highest - c.lowest + 1);
+            skill->executeLogic();
+            waitForPlayerTurn();
+            // The leader's attack of 100, neither raised nor cut by the light enemy.
+            EXPECT_THAT(damageDealt(), ElementsAre(100 * factor));
+        }
     }
 }
 
@@ -195,15 +225,20 @@ TEST_F(ActiveSkills, OrbSkillsChangeTheBoard) {
 TEST_F(ActiveSkills, ALeaderChangeMovesTheLeaderSkillThereAndBack) {
     team[0].leaderSkill = "fire_lord";
     team[2].leaderSkill = "prism";
-    team[2].activeSkill = team[5].activeSkill = "take_command";
+    team[0].activeSkill = team[2].activeSkill = team[5].activeSkill = "take_command";
     begin();
     Teammate& first = teammate(0);
     Teammate& deputy = teammate(2);
+    // Neither the helper nor the leader whom the player chose has anyone to trade with.
     EXPECT_TRUE(isDimmed(5));
+    EXPECT_TRUE(isDimmed(0));
+    EXPECT_FALSE(isDimmed(2));
     ASSERT_EQ(data().totalBufferHP, 8000);
 
     useSkill(2);
     EXPECT_EQ(&teammate(0), &deputy);
+    EXPECT_FALSE(isDimmed(0));
+    EXPECT_FALSE(isDimmed(2));
     EXPECT_TRUE(deputy.isLeader && !first.isLeader);
     EXPECT_NEAR(deputy.getPositionX(), 56, 0.01);
     EXPECT_NEAR(first.getPositionX(), 266, 0.01);

@@ -1,8 +1,13 @@
+#include <filesystem>
+
 #include "battle/BattleNotifications.h"
+#include "battle/save/GameSaveManager.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/skills/TeammateLeaderSkill.h"
 #include "battle/team/TeamBattleTest.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
+#include "engine/services/Files.h"
+#include "engine/services/PropertyList.h"
 
 namespace emberlyn {
 namespace {
@@ -76,6 +81,65 @@ TEST_F(LeaderSkills, ABonusForATurnsRunsLastsForThatTurn) {
         EXPECT_EQ(teammate(0).leaderSkillBufferAttackFactor, 1);
         waitForPlayerTurn();
     }
+}
+
+TEST_F(LeaderSkills, AConditionalBonusToHPNeitherFillsTheHPNorUndoesItself) {
+    // No packaged skill raises the HP on a condition, but a table that replaces them may.
+    Dictionary table = skillTable("leaderskill.plist");
+    for (const char* code : {"desperate_fury", "high_spirits", "combo_rhythm"}) {
+        Dictionary entry = table[code].asDictionary();
+        entry.set("affectedteammateabilities", Array{"2", "1"});
+        table.set(code, std::move(entry));
+    }
+    const std::string folder = dataFolder() + "content/";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(PropertyList::writeDictionary(folder + "leaderskill.plist", table));
+    std::vector<std::string> paths = Files::searchPaths();
+    paths.insert(paths.begin(), folder);
+    Files::setSearchPaths(std::move(paths));
+
+    int news = 0;
+    const Subscription hp = NotificationCenter::sharedInstance().subscribe(
+        battle_notification::kHPPercentageDidChange, [&](const Value&) { ++news; });
+    const auto staysPut = [&] {
+        news = 0;
+        const int maximum = data().totalBufferHP;
+        for (int frame = 0; frame < 80; ++frame) {
+            runFrames();
+            if (data().totalBufferHP != maximum) return false;
+        }
+        return news <= 1;
+    };
+
+    // Below 30 per cent the team's HP is tripled, and the HP stays as it was.
+    team[0].leaderSkill = "desperate_fury";
+    begin();
+    setTeamHP(1500);
+    EXPECT_EQ(data().totalBufferHP, 18000);
+    EXPECT_EQ(data().getCurrentHP(), 1500);
+    EXPECT_TRUE(staysPut());
+
+    // From 80 per cent it is doubled: at once in a new battle, and again in a resumed one.
+    team[0].leaderSkill = "high_spirits";
+    begin();
+    EXPECT_EQ(data().totalBufferHP, 12000);
+    EXPECT_EQ(data().getCurrentHP(), 6000);
+    EXPECT_TRUE(staysPut());
+    setTeamHP(5000);
+    GameSaveManager::saveGameWithData(&data());
+    resume();
+    EXPECT_EQ(data().totalBufferHP, 12000);
+    EXPECT_EQ(data().getCurrentHP(), 5000);
+    EXPECT_TRUE(staysPut());
+
+    // A turn of three runs doubles it for that turn.
+    team[0].leaderSkill = "combo_rhythm";
+    begin();
+    setTeamHP(3000);
+    dragOrbs("FFWWGG");
+    waitUntil("the attack", [&] { return data().gameState == GameState::TeammatesAttacking; });
+    EXPECT_EQ(data().totalBufferHP, 6000);
+    EXPECT_EQ(data().getCurrentHP(), 3000);
 }
 
 TEST_F(LeaderSkills, TheAttributeBarLightsTheRunsOfATurn) {

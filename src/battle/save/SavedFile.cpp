@@ -1,4 +1,4 @@
-#include "battle_scene/save/SavedFile.h"
+#include "battle/save/SavedFile.h"
 
 #include "data/Digest.h"
 #include "engine/services/Files.h"

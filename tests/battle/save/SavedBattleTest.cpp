@@ -4,10 +4,10 @@
 #include <csignal>
 #include <random>
 
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
+#include "battle/save/SavedFile.h"
+#include "battle/save/SavedText.h"
 #include "battle_scene/GameScene.h"
-#include "battle_scene/save/SavedFile.h"
-#include "battle_scene/save/SavedText.h"
 #include "engine/base/Random.h"
 #include "engine/services/Files.h"
 #include "support/BattleFixture.h"
@@ -71,6 +71,17 @@ std::string withValue(std::string text, const std::string& tag, const std::strin
     const size_t start = text.find("<" + tag + ">") + tag.size() + 2;
     return text.replace(start, text.find("</" + tag + ">", start) - start, value);
 }
+
+/// Makes the writes of one file fail while it lives, as a full disk would: the writer finds a
+/// folder where it would put its temporary file.
+struct FailingWrites {
+    explicit FailingWrites(const SavedFile& file) : temporary(file.path() + ".tmp") {
+        std::filesystem::create_directory(temporary);
+    }
+    ~FailingWrites() { std::filesystem::remove(temporary); }
+
+    const std::string temporary;
+};
 
 class SavedBattleTest : public BattleFixture {
 protected:
@@ -296,6 +307,55 @@ TEST_F(SavedBattleTest, KeepsItsFormatAndRestoresEveryField) {
     EXPECT_EQ(writeStateText(*saved), writeStateText(*battle));
 }
 
+TEST_F(SavedBattleTest, EveryTextComesBackExactly) {
+    using namespace std::string_literals;
+    for (const std::string& text : {" "s,
+                                    "   "s,
+                                    "\t"s,
+                                    "\n"s,
+                                    " \t\r\n "s,
+                                    "  lead"s,
+                                    "trail  "s,
+                                    "\tTabbed\t"s,
+                                    "two\nlines\n"s,
+                                    "\r\n"s,
+                                    "&"s,
+                                    "&amp;"s,
+                                    "a&lt;b"s,
+                                    "&#65;"s,
+                                    "<"s,
+                                    ">"s,
+                                    "\""s,
+                                    "'"s,
+                                    "<a&b> \"c\" 'd'"s,
+                                    "火龍 ドラゴン é"s,
+                                    "a\0b"s,
+                                    ""s}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        // One text in each file.
+        const Ref<GameData> battle = richBattle();
+        battle->friendName = text;
+        battle->teammates[1]->teammateName = text;
+        ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
+        const Ref<GameData> saved = GameSaveManager::getSavedGameData();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->friendName, text);
+        EXPECT_EQ(saved->teammates[1]->teammateName, text);
+    }
+}
+
+TEST_F(SavedBattleTest, ASaveWithBlankTextsInTheEarlierFormStillResumes) {
+    const Ref<GameData> battle = richBattle();
+    battle->teammates[1]->teammateName = "x";
+    ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
+    // Earlier versions wrote such a text as it stood, and read it back as no text.
+    kSavedStateFile.write(
+        replaced(writeStateText(*battle), "<TeammateName>x<", "<TeammateName> \t<"));
+    const Ref<GameData> saved = GameSaveManager::getSavedGameData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->teammates[1]->teammateName, "");
+}
+
 TEST_F(SavedBattleTest, ANewBattleDoesNotInheritTheQuestOfAnEarlierOne) {
     GameSaveManager::saveNewGameWithData(richBattle().get());
     const Ref<GameData> next = richBattle();
@@ -304,17 +364,32 @@ TEST_F(SavedBattleTest, ANewBattleDoesNotInheritTheQuestOfAnEarlierOne) {
     EXPECT_EQ(GameSaveManager::getSavedGameData()->questName, "Next");
 }
 
-TEST_F(SavedBattleTest, AFailedWriteLeavesNoBattle) {
+TEST_F(SavedBattleTest, AFailedWriteKeepsTheLastSaveToResume) {
     allowLog("GameState");
     const Ref<GameData> battle = richBattle();
-    for (const SavedFile* file : {&kSavedStateFile, &kSavedConstantFile}) {
-        ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
-        Files::remove(file->path());
-        std::filesystem::create_directory(file->path() + ".tmp");
+    battle->showingCredit = 10;
+    ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
+    {
+        const FailingWrites failing(kSavedStateFile);
+        battle->showingCredit = 20;
         EXPECT_FALSE(GameSaveManager::saveGameWithData(battle));
-        EXPECT_EQ(filesLeft(), 0);
-        std::filesystem::remove(file->path() + ".tmp");
+        const Ref<GameData> saved = GameSaveManager::getSavedGameData();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->showingCredit, 10);
     }
+    {
+        // The first save of the next battle cannot write its fixed part: nothing resumes until a
+        // later save completes it.
+        const FailingWrites failing(kSavedConstantFile);
+        battle->questName = "Next";
+        EXPECT_FALSE(GameSaveManager::saveNewGameWithData(battle));
+        EXPECT_FALSE(GameSaveManager::getSavedGameData());
+    }
+    EXPECT_TRUE(GameSaveManager::saveGameWithData(battle));
+    const Ref<GameData> saved = GameSaveManager::getSavedGameData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->questName, "Next");
+    EXPECT_EQ(saved->showingCredit, 20);
 }
 
 TEST_F(SavedBattleTest, TutorialsAndStepsThatCannotResumeAreNotSaved) {

@@ -1,8 +1,8 @@
-#include "battle_scene/GameSaveManager.h"
+#include "battle/save/GameSaveManager.h"
 
 #include "battle/GameData.h"
-#include "battle_scene/save/SavedFile.h"
-#include "battle_scene/save/SavedText.h"
+#include "battle/save/SavedFile.h"
+#include "battle/save/SavedText.h"
 #include "data/MonsterMasterList.h"
 #include "engine/services/Files.h"
 #include "engine/services/PropertyList.h"
@@ -23,11 +23,11 @@ std::string GameSaveManager::getGameSavePath() {
 
 bool GameSaveManager::saveGameWithData(const GameData* data) {
     if (isTutorialOn() || !isResumable(data->gameState)) return false;
-    const bool saved = kSavedStateFile.write(writeStateText(*data)) &&
-                       (Files::exists(kSavedConstantFile.path()) ||
-                        kSavedConstantFile.write(writeConstantText(*data)));
-    if (!saved) deleteSavedGame();
-    return saved;
+    // A file is replaced whole or not at all, so a failed write leaves the last save to resume.
+    // A state without its fixed part resumes nothing until a later save writes that part.
+    return kSavedStateFile.write(writeStateText(*data)) &&
+           (Files::exists(kSavedConstantFile.path()) ||
+            kSavedConstantFile.write(writeConstantText(*data)));
 }
 
 bool GameSaveManager::saveNewGameWithData(const GameData* data) {

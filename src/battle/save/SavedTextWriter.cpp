@@ -1,8 +1,8 @@
 #include <array>
 #include <charconv>
 
-#include "battle_scene/save/SavedFields.h"
-#include "battle_scene/save/SavedText.h"
+#include "battle/save/SavedFields.h"
+#include "battle/save/SavedText.h"
 
 namespace emberlyn {
 namespace {
@@ -79,6 +79,9 @@ private:
     requires std::is_enum_v<Enum>
     void append(Enum value) { append(static_cast<int>(value)); }
     void append(const std::string& text) {
+        // The reader would take a text of blanks only for the space between two elements, and a
+        // zero byte for the end of the file, so those go as character references.
+        const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
         for (const char character : text) {
             switch (character) {
                 case '&': text_ += "&amp;"; break;
@@ -86,7 +89,15 @@ private:
                 case '>': text_ += "&gt;"; break;
                 case '"': text_ += "&quot;"; break;
                 case '\'': text_ += "&apos;"; break;
-                default: text_ += character;
+                case '\0': text_ += "&#0;"; break;
+                default:
+                    if (blank) {
+                        text_ += "&#";
+                        appendNumber(static_cast<int>(character));
+                        text_ += ';';
+                    } else {
+                        text_ += character;
+                    }
             }
         }
     }

@@ -16,8 +16,9 @@ public:
 
     static std::string getGameSavePath();
 
-    /// False when a write failed, which leaves no saved battle. Also false, with the files left
-    /// alone, during a tutorial battle and at a step from which a battle cannot be resumed.
+    /// False when a write failed, which leaves the last whole save in place. Also false, with the
+    /// files left alone, during a tutorial battle and at a step from which a battle cannot be
+    /// resumed.
     static bool saveGameWithData(const GameData* data);
     /// The first save of a battle, which must not inherit an earlier battle's constant file.
     static bool saveNewGameWithData(const GameData* data);

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "battle_scene/save/SavedFields.h"
-#include "battle_scene/save/SavedText.h"
+#include "battle/save/SavedFields.h"
+#include "battle/save/SavedText.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 
