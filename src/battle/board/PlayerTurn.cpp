@@ -371,6 +371,7 @@ void PlayerTurn::hit(Teammate& teammate, Monster& monster, int attack, float del
         CorvaneFormula::getMultipliedAttackWithMonsterDefense(attack, monster.currentDefend);
     const Attribute attribute = teammate.getAttackAttribute();
     monster.reduceHPBy(damage);
+    // The number and the bar wait for the ball to land, and the enemy dies when its bar is empty.
     const auto onLanding = [layer = game().getMonsterLayer(), target = &monster, damage,
                             attribute] {
         layer->showDamageAtMonster(target, damage);
