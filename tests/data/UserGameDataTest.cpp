@@ -168,6 +168,10 @@ TEST_F(UserGameDataTest, EachOrderGoesByItsOwnFieldInItsOwnDirection) {
         }
         user.updateUserMonsterList(box);
         user.updateSortMonsterCondition(condition);
+        // The index by id follows the new order.
+        for (const int row : rows) {
+            EXPECT_EQ(user.findUserMonster(row + 1)->player_monster_id, row + 1);
+        }
         return order();
     });
     expectOrders(kFriendOrders, [&](FriendsBy condition, const std::vector<int>& rows, auto set,
