@@ -8,6 +8,7 @@
 #include "battle_scene/GameScene.h"
 #include "content/ImageFolder.h"
 #include "data/Configuration.h"
+#include "data/Formulas.h"
 #include "data/Notifications.h"
 #include "data/SettingsKeys.h"
 #include "data/UserGameData.h"
@@ -25,7 +26,6 @@ namespace emberlyn {
 namespace {
 
 constexpr float kFrameInterval = 0.025f;
-constexpr std::int64_t kSecondsPerStamina = 600;
 
 void startOutsideServices() {
     Analytics{.continueSessionSeconds = 143}.startSession(

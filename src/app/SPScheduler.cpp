@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Formulas.h"
 #include "data/Notifications.h"
 #include "data/UserGameData.h"
 
@@ -30,9 +31,9 @@ void SPScheduler::updateTimer() {
         user.sp = user.maxSp;
         user.spTimer = now;
     } else {
-        const std::int64_t points = (now - user.spTimer) / kSecondsPerPoint;
+        const std::int64_t points = (now - user.spTimer) / kSecondsPerStamina;
         user.sp = static_cast<int>(std::min<std::int64_t>(user.sp + points, user.maxSp));
-        user.spTimer += points * kSecondsPerPoint;
+        user.spTimer += points * kSecondsPerStamina;
     }
     if (user.sp >= user.maxSp) tick_.stop();
 

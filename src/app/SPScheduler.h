@@ -9,8 +9,6 @@ namespace emberlyn {
 /// below its maximum. Every evaluation posts notification::kUserGameDataUpdated.
 class SPScheduler final {
 public:
-    static constexpr int kSecondsPerPoint = 600;
-
     static SPScheduler& sharedInstance();
 
     /// Evaluates now and restarts the tick. Call it after taking the server's clock from an answer.

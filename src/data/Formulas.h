@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 namespace emberlyn {
 
 inline constexpr int kMaxPlayerLevel = 300;
+/// A point of stamina comes back every so many seconds of the server's clock.
+inline constexpr std::int64_t kSecondsPerStamina = 600;
 
 /// The total experience at the start of a level.
 int monLvToExp(int level, int growthType);

@@ -11,8 +11,6 @@
 namespace emberlyn {
 namespace {
 
-constexpr std::chrono::hours kServerOffset{8};
-
 /// Removes a number in [low, high] and what must follow it from the front of the text.
 bool takeField(std::string_view& text, int& field, int low, int high, std::string_view follower) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), field);
@@ -48,12 +46,12 @@ std::int64_t sToT(std::string_view text) {
     using namespace std::chrono;
     const sys_seconds time =
         sys_days(year(y) / m / d) + hours(hour) + minutes(minute) + seconds(second);
-    return (time - kServerOffset).time_since_epoch().count();
+    return (time - seconds(kServerZoneOffset)).time_since_epoch().count();
 }
 
 std::string tToS(std::int64_t time) {
     using namespace std::chrono;
-    const sys_seconds wallClock = sys_seconds(seconds(time)) + kServerOffset;
+    const sys_seconds wallClock = sys_seconds(seconds(time + kServerZoneOffset));
     const sys_days midnight = floor<days>(wallClock);
     const year_month_day date(midnight);
     const hh_mm_ss clock(wallClock - midnight);

@@ -9,6 +9,10 @@
 namespace emberlyn {
 
 inline constexpr std::int64_t kInvalidTime = -1;
+/// How far the server's wall clock runs ahead of UTC: it is UTC+8.
+inline constexpr std::int64_t kServerZoneOffset = 8 * 3600;
+/// Moves 03:00 on the server's clock to midnight, where the game day turns.
+inline constexpr std::int64_t kGameDayOffset = kServerZoneOffset - 3 * 3600;
 
 /// Reads "2014-11-07 03:00:00"; kInvalidTime for a text that is no date.
 std::int64_t sToT(std::string_view text);
@@ -16,7 +20,7 @@ std::string tToS(std::int64_t time);
 
 /// The number of the game day, which turns at 03:00 on the server's clock.
 constexpr std::int64_t gameDay(std::int64_t time) {
-    return (time + 18000) / 86400;
+    return (time + kGameDayOffset) / 86400;
 }
 
 /// Minutes and seconds, as in "2:05".

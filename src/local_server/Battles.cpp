@@ -79,11 +79,9 @@ BattlePlan planTutorialBattle(World& world, const Player& player) {
 }
 
 std::vector<int> rewardWin(World& world, Player& player, Battle& battle) {
-    if (battle.tutorialProgress == 0) {
-        world.store.markCleared(player.id, battle.taskId);
-    } else {
-        advanceTutorial(world, player, battle);
-    }
+    // A tutorial battle is fought in place of the task that the player chose, which it clears too.
+    if (battle.taskId != 0) world.store.markCleared(player.id, battle.taskId);
+    if (battle.tutorialProgress != 0) advanceTutorial(world, player, battle);
     player.earn(battle.reward);
     player.gainExp(battle.exp, world.now);
     world.store.addClanScore(gameDay(world.now), player.clan, battle.exp);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "data/TimeHelpers.h"
 #include "local_server/Table.h"
 #include "local_server/Text.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr Time kHour = 3600;
 constexpr Time kDay = 24 * kHour;
-constexpr Time kZoneOffset = 8 * kHour;
 constexpr std::size_t kElementCount = 5;
 
 std::optional<DailyHours> readHours(const Row& row, const std::string& column) {
@@ -224,7 +224,7 @@ private:
 }  // namespace
 
 std::optional<Period> DailyHours::periodAt(Time now) const {
-    const Time sinceOpening = (now + kZoneOffset - from * kHour + kDay) % kDay;
+    const Time sinceOpening = (now + kServerZoneOffset - from * kHour + kDay) % kDay;
     const Time length = (to > from ? to - from : to + 24 - from) * kHour;
     if (sinceOpening >= length) return std::nullopt;
     return Period{now - sinceOpening, now - sinceOpening + length};

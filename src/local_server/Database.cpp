@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 namespace emberlyn::local_server {
@@ -12,7 +14,20 @@ namespace {
 /// How long to wait for another process that uses the same file.
 constexpr int kBusyMilliseconds = 5000;
 
+/// Says which file it is and how to start afresh, and leaves the file to its owner.
+std::runtime_error damaged(const std::filesystem::path& file, const char* why) {
+    return std::runtime_error(
+        fmt::format("the database {} is damaged ({}); move the folder {} elsewhere to start "
+                    "afresh with an empty one",
+                    file.string(), why, file.parent_path().string()));
+}
+
 [[noreturn]] void fail(sqlite3* connection) {
+    const int code = sqlite3_errcode(connection) & 0xff;
+    const char* file = sqlite3_db_filename(connection, "main");
+    if ((code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && file && *file) {
+        throw damaged(file, sqlite3_errmsg(connection));
+    }
     throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
 }
 
@@ -67,6 +82,13 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     if (result != SQLITE_OK) fail(opened);
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // Damage is told at the start, not in the middle of a game by the first request that meets it.
+    if (!file.empty()) {
+        auto check = query("PRAGMA quick_check(1)");
+        if (check.step() && check.text(0) != "ok") {
+            throw damaged(file, sqlite3_errstr(SQLITE_CORRUPT));
+        }
+    }
 }
 
 void Database::runScript(const char* sql) {

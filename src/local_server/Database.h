@@ -35,7 +35,7 @@ private:
 };
 
 /// A SQLite connection whose commits are on the disk when they return. Every failure throws
-/// `std::runtime_error`.
+/// `std::runtime_error`; a damaged file, found on opening or later, is named in its message.
 class Database final {
 public:
     /// An empty path gives a database in memory. A new file is readable by its owner alone.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Formulas.h"
 #include "local_server/Content.h"
 #include "local_server/Wallet.h"
 
@@ -10,7 +11,6 @@ namespace emberlyn::local_server {
 
 inline constexpr int kTeamCount = 5;
 inline constexpr int kTeamSize = 5;
-inline constexpr Time kSecondsPerStamina = 600;
 inline constexpr const char* kCorvane = "corvane";
 inline constexpr const char* kPhoenix = "phoenix";
 

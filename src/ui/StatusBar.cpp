@@ -100,9 +100,7 @@ void StatusBar::didSPSchedulerUpdated() {
     spBar_->setScaleX(share(timer.currentSp(), player.maxSp));
     if (!spCountDownLabel_) return;
     spCountDownLabel_->setString(
-        player.sp == player.maxSp
-            ? ""
-            : formatTime(SPScheduler::kSecondsPerPoint - timer.elapsedSeconds()));
+        player.sp == player.maxSp ? "" : formatTime(kSecondsPerStamina - timer.elapsedSeconds()));
 }
 
 void StatusBar::updateStatBar() {

@@ -39,6 +39,58 @@ IntPairs materialsByScanning(const PlayerMonster& base, std::vector<PlayerMonste
     return picks;
 }
 
+/// One order of a list: the values that its field takes in the order that the sort must give.
+/// The rows are alike in every other field.
+template <class Record, class Condition>
+struct SortCase {
+    Condition condition;
+    void (*set)(Record&, int);
+    std::vector<int> values;
+};
+
+/// A condition that names no order.
+constexpr int kNoOrder = 99;
+
+std::string nameOf(int value) {
+    return std::string(1, static_cast<char>('a' + value));
+}
+
+using By = UserMonsterSortBy;
+const std::vector<SortCase<PlayerMonster, By>> kMonsterOrders = {
+    {By::CollectDate, [](PlayerMonster& m, int v) { m.cdate = v; }, {1, 2, 3}},
+    {By::Hp, [](PlayerMonster& m, int v) { m.hp = v; }, {3, 2, 1}},
+    {By::Attack, [](PlayerMonster& m, int v) { m.atk = v; }, {3, 2, 1}},
+    {By::Recovery, [](PlayerMonster& m, int v) { m.rp = v; }, {3, 2, 1}},
+    {By::Name, [](PlayerMonster& m, int v) { m.name = nameOf(v); }, {1, 2, 3}},
+    {By::Level, [](PlayerMonster& m, int v) { m.lvl = v; }, {3, 2, 1}},
+    {By::Element, [](PlayerMonster& m, int v) { m.element_main_id = v; }, {1, 2, 3}},
+    {By::Cost, [](PlayerMonster& m, int v) { m.cost = v; }, {3, 2, 1}},
+    {By::Faction, [](PlayerMonster& m, int v) { m.faction_main_id = v; }, {3, 2, 1}},
+    {By::Rarity, [](PlayerMonster& m, int v) { m.rarity = v; }, {3, 2, 1}},
+};
+
+// The faction goes the other way for other players' leaders.
+using FriendsBy = UserFriendListSort;
+const std::vector<SortCase<FriendAccepted, FriendsBy>> kFriendOrders = {
+    {FriendsBy::LoginTime, [](FriendAccepted& f, int v) { f.fd_player_last_login = v; }, {3, 2, 1}},
+    {FriendsBy::FriendLevel, [](FriendAccepted& f, int v) { f.fd_player_lvl = v; }, {3, 2, 1}},
+    {FriendsBy::Hp, [](FriendAccepted& f, int v) { f.monsterInfo.hp = v; }, {3, 2, 1}},
+    {FriendsBy::Attack, [](FriendAccepted& f, int v) { f.monsterInfo.atk = v; }, {3, 2, 1}},
+    {FriendsBy::Recovery, [](FriendAccepted& f, int v) { f.monsterInfo.rp = v; }, {3, 2, 1}},
+    {FriendsBy::MonsterName,
+     [](FriendAccepted& f, int v) { f.monsterInfo.name = nameOf(v); },
+     {1, 2, 3}},
+    {FriendsBy::MonsterLevel, [](FriendAccepted& f, int v) { f.monsterInfo.lvl = v; }, {3, 2, 1}},
+    {FriendsBy::Element,
+     [](FriendAccepted& f, int v) { f.monsterInfo.element_main_id = v; },
+     {1, 2, 3}},
+    {FriendsBy::Cost, [](FriendAccepted& f, int v) { f.monsterInfo.cost = v; }, {3, 2, 1}},
+    {FriendsBy::Faction,
+     [](FriendAccepted& f, int v) { f.monsterInfo.faction_main_id = v; },
+     {1, 2, 3}},
+    {FriendsBy::Rarity, [](FriendAccepted& f, int v) { f.monsterInfo.rarity = v; }, {3, 2, 1}},
+};
+
 class UserGameDataTest : public StageTest {
 protected:
     std::vector<int> order() const {
@@ -94,32 +146,62 @@ TEST_F(UserGameDataTest, LocksAndTeamsOutliveANewListAndRemovalsUpdateTheRest) {
     EXPECT_THAT(user.getUserMonsterMonsterIdList(), ElementsAre(5, 7));
 }
 
-TEST_F(UserGameDataTest, EverySortHasItsDirection) {
-    // Monster and friend 2 are the larger in every respect.
-    PlayerMonster big = monster(2, 2);
-    big.hp = big.atk = big.rp = big.lvl = big.element_main_id = big.cost = big.faction_main_id =
-        big.rarity = 9;
-    big.name = "b";
-    user.updateUserMonsterList({monster(1, 1), big});
-    std::vector<FriendAccepted> friends(2);
-    friends[0].fd_player_id = 1;
-    friends[1].fd_player_id = friends[1].fd_player_lvl = friends[1].fd_player_last_login = 2;
-    MonsterInfo& leader = friends[1].monsterInfo;
-    leader.hp = leader.atk = leader.rp = leader.lvl = leader.element_main_id = leader.cost =
-        leader.faction_main_id = leader.rarity = 9;
-    leader.name = "b";
-    user.updateUserFriendList(friends);
-
-    std::vector<int> firstMonsters, firstFriends;
-    for (int condition = 0; condition <= 11; ++condition) {
-        user.updateSortMonsterCondition(static_cast<UserMonsterSortBy>(condition));
-        user.updateSortFriendCondition(static_cast<UserFriendListSort>(condition));
-        firstMonsters.push_back(order().front());
-        firstFriends.push_back(user.friends.front().fd_player_id);
-        EXPECT_EQ(user.findUserMonster(2)->hp, 9);
-    }
-    EXPECT_THAT(firstMonsters, ElementsAre(1, 2, 2, 2, 1, 2, 1, 2, 2, 2, 2, 2));
-    EXPECT_THAT(firstFriends, ElementsAre(2, 2, 2, 2, 2, 1, 2, 1, 2, 1, 2, 2));
+TEST_F(UserGameDataTest, EachOrderGoesByItsOwnFieldInItsOwnDirection) {
+    const auto expectOrders = [](const auto& orders, auto sort) {
+        for (const auto& [condition, set, values] : orders) {
+            SCOPED_TRACE(static_cast<int>(condition));
+            // Given in reverse, so that a sort by another field, or the other way, keeps them so.
+            std::vector<int> reversed;
+            for (int row = std::ssize(values) - 1; row >= 0; --row) reversed.push_back(row);
+            EXPECT_THAT(sort(decltype(condition)(kNoOrder), reversed, set, values),
+                        ElementsAre(3, 2, 1));
+            EXPECT_THAT(sort(condition, reversed, set, values), ElementsAre(1, 2, 3));
+        }
+    };
+    expectOrders(kMonsterOrders, [&](By condition, const std::vector<int>& rows, auto set,
+                                     const std::vector<int>& values) {
+        user.updateSortMonsterCondition(By(kNoOrder));
+        std::vector<PlayerMonster> box;
+        for (const int row : rows) {
+            box.emplace_back().player_monster_id = row + 1;
+            set(box.back(), values[row]);
+        }
+        user.updateUserMonsterList(box);
+        user.updateSortMonsterCondition(condition);
+        // The index by id follows the new order.
+        for (const int row : rows) {
+            EXPECT_EQ(user.findUserMonster(row + 1)->player_monster_id, row + 1);
+        }
+        return order();
+    });
+    expectOrders(kFriendOrders, [&](FriendsBy condition, const std::vector<int>& rows, auto set,
+                                    const std::vector<int>& values) {
+        user.updateSortFriendCondition(FriendsBy(kNoOrder));
+        std::vector<FriendAccepted> friends;
+        for (const int row : rows) {
+            friends.emplace_back().fd_player_id = row + 1;
+            set(friends.back(), values[row]);
+        }
+        user.updateUserFriendList(friends);
+        user.updateSortFriendCondition(condition);
+        std::vector<int> ids;
+        for (const FriendAccepted& other : user.friends) ids.push_back(other.fd_player_id);
+        return ids;
+    });
+    // The helper list keeps the orders of the friend list.
+    expectOrders(kFriendOrders, [](FriendsBy condition, const std::vector<int>& rows, auto set,
+                                   const std::vector<int>& values) {
+        std::vector<QuestHelper> helpers;
+        for (const int row : rows) {
+            helpers.emplace_back().fd_player_id = row + 1;
+            set(helpers.back(), values[row]);
+        }
+        const auto before = QuestHelper::comparatorFor(condition);
+        if (before) std::ranges::stable_sort(helpers, before);
+        std::vector<int> ids;
+        for (const QuestHelper& helper : helpers) ids.push_back(helper.fd_player_id);
+        return ids;
+    });
 }
 
 TEST_F(UserGameDataTest, TiesFallToRarityKindLevelAndTeamExceptThatCostPutsKindFirst) {

@@ -335,5 +335,20 @@ TEST_F(TutorialJourneyTest, ARelaunchInEachBattleGoesOnFromThatBattlesStart) {
     followUntil("the win", [this] { return progressOnServer() == 0; });
 }
 
+TEST_F(TutorialJourneyTest, TheTutorialsQuestIsClearedAfterwards) {
+    startAt(5);
+    followUntil("the end", [this] { return player().tutorialStep == 0 && find<MonstersShop>(); });
+    waitForPopupsToClose();
+    skipClock(61);
+    openArea(4);
+    screenshot("tutorial_after_missions");
+    tapRow(0);
+    arriveAt<SubQuestList>();
+    screenshot("tutorial_after_tasks");
+    NewTableView* tasks = find<SubQuestList>()->table();
+    EXPECT_TRUE(findPicture("word_cleared.png", tasks->cellAtIndex(0)));
+    EXPECT_TRUE(findPicture("badge_new_quest.png", tasks->cellAtIndex(1)));
+}
+
 }  // namespace
 }  // namespace emberlyn

@@ -68,6 +68,39 @@ TEST_F(Quests, ClearingAMissionFirstGivesAGem) {
     EXPECT_EQ(send<GetQuestAreaList>(id).questAreaList.at(0).area_cleared, 0);
 }
 
+TEST_F(Quests, EveryWinIsClearedTheTutorialsToo) {
+    // On a data folder, so that the server can be started again on it.
+    server.reset();
+    server = LocalServer::start({.dataDir = folder / "server", .seed = 1, .forTests = true});
+    endpoint = server->endpoint();
+    playAs(server->createAccount({.tutorialProgress = 5}));
+    EXPECT_EQ(win().tutorial_progress, 0);
+    EXPECT_EQ(send<GetQuestTaskList>(id, 4, 41).questTaskList.at(0).task_cleared, 1);
+
+    server->setLevel(account.playerId, 10);
+    for (const Place place : std::vector<Place>{
+             {4, 41, 412}, {4, 41, 413}, {4, 42, 421}, {4, 42, 422}, {4, 43, 431}, {4, 43, 432}}) {
+        win(place);
+    }
+    server.reset();
+    server = LocalServer::start({.dataDir = folder / "server", .seed = 1, .forTests = true});
+    endpoint = server->endpoint();
+
+    std::vector<int> tasks, missions, areas;
+    for (const auto& mission : send<GetQuestMissionList>(id, 4).questMissionList) {
+        missions.push_back(mission.mission_cleared);
+        for (const auto& task : send<GetQuestTaskList>(id, 4, mission.mission_id).questTaskList) {
+            tasks.push_back(task.task_cleared);
+        }
+    }
+    for (const auto& area : send<GetQuestAreaList>(id).questAreaList) {
+        areas.push_back(area.area_cleared);
+    }
+    EXPECT_THAT(tasks, ElementsAre(1, 1, 1, 1, 1, 1, 1));
+    EXPECT_THAT(missions, ElementsAre(1, 1, 1));
+    EXPECT_THAT(areas, ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0));
+}
+
 TEST_F(Quests, StaminaReturnsEveryTenMinutesAndOnALevelUp) {
     server->advanceTime(kHour + 7);
     const auto fromFull = start();

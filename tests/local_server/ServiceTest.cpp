@@ -109,6 +109,34 @@ TEST_F(Service, StartsOnAnotherPortOnlyWhenNoneWasAskedFor) {
     EXPECT_NE(first->port(), second->port());
 }
 
+TEST_F(Service, ADamagedDatabaseIsNamedInOneLineAndLeftAsItIs) {
+    const fs::path data = folder / "damaged";
+    const fs::path file = data / "server.sqlite";
+    ASSERT_TRUE(LocalServer::start({.dataDir = data, .forTests = true})->createAccount().playerId);
+    // The last page is one that starting up would not read by itself.
+    std::string spoilt = Files::read(file).value();
+    ASSERT_GT(spoilt.size(), 4096u);
+    spoilt.replace(spoilt.size() - 4096, 100, 100, '\xff');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << spoilt;
+    const auto listing = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data)) names.insert(entry.path());
+        return names;
+    };
+    const auto before = listing();
+
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(LocalServer::start({.dataDir = data}), nullptr);
+    setLogSink({});
+    ASSERT_THAT(lines, testing::SizeIs(1));
+    EXPECT_THAT(lines[0], HasSubstr(file.string() + " is damaged"));
+    EXPECT_THAT(lines[0], HasSubstr("move the folder " + data.string() + " elsewhere"));
+    EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+    EXPECT_EQ(Files::read(file), spoilt);
+    EXPECT_EQ(listing(), before);
+}
+
 TEST_F(Service, ServesItsPagesAndNoOtherFiles) {
     EXPECT_THAT(download(server->helpUrl()), HasSubstr("遊戲說明"));
     EXPECT_THAT(download(logIn().banner_redirect_link), HasSubstr("最新消息"));

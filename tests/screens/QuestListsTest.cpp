@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/SPScheduler.h"
+#include "data/Formulas.h"
 #include "data/SettingsKeys.h"
 #include "data/TextHelpers.h"
 #include "engine/base/Clock.h"
@@ -206,7 +207,7 @@ TEST_F(QuestListsTest, TheTasksFollowTheStaminaTimerAndOneBeyondTheMaximumIsSile
 
     player().maxSp = 3;
     SPScheduler::sharedInstance().updateSPScheduler();
-    skipClock(SPScheduler::kSecondsPerPoint);
+    skipClock(kSecondsPerStamina);
     runSeconds(1.2);
     EXPECT_NE(tint(), tired);
     tapRow(0);

@@ -1,5 +1,6 @@
 #include "screens/home/MainPage.h"
 
+#include "data/TimeHelpers.h"
 #include "data/UserGameData.h"
 #include "engine/base/Clock.h"
 #include "engine/graphics/TextureCache.h"
@@ -101,7 +102,7 @@ bool MainPage::init(MainPageMode mode) {
 }
 
 bool MainPage::isNight(std::int64_t time) {
-    const std::int64_t secondOfDay = (time + 28800) % 86400;
+    const std::int64_t secondOfDay = (time + kServerZoneOffset) % 86400;
     return secondOfDay < 7 * 3600 || secondOfDay > 19 * 3600;
 }
 
