@@ -51,7 +51,7 @@ bool ContentDownloadLayer::init(const std::vector<DownloadImageZipInfo>& package
     showState(false);
 
     ImageFolder::putFirstInSearchPaths();
-    Files::remove(CustomAssetsManager::temporaryPackagePath());
+    CustomAssetsManager::removeTemporaryFiles();
     startNextStep();
     return true;
 }
