@@ -2,8 +2,8 @@
 #include <rapidjson/document.h>
 
 #include "Ratio.h"
-#include "app/ApplyLogin.h"
 #include "data/UserGameData.h"
+#include "screens/account/ApplyLogin.h"
 #include "support/SampleAnswers.h"
 
 namespace emberlyn::bench {

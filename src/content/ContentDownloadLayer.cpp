@@ -10,7 +10,6 @@
 #include "engine/widgets/ProgressBar.h"
 #include "net/actions/ContentActions.h"
 #include "platform/Velmora.h"
-#include "screens/account/TapStart.h"
 #include "ui/AppUpdatePopup.h"
 #include "ui/Toolkit.h"
 
@@ -30,12 +29,20 @@ void storeAndFlush(const std::string& key, const std::string& value) {
 
 }  // namespace
 
+Ref<ContentDownloadLayer> ContentDownloadLayer::createMismatched(Handoff handoff) {
+    const auto screen = makeRef<ContentDownloadLayer>();
+    screen->mismatched_ = true;
+    if (!screen->init({}, "", 0, std::move(handoff))) return nullptr;
+    return screen;
+}
+
 bool ContentDownloadLayer::init(const std::vector<DownloadImageZipInfo>& packages,
-                                const std::string& masterVersion, int stepOffset) {
+                                const std::string& masterVersion, int stepOffset, Handoff handoff) {
     if (!BaseUI::init()) return false;
     packages_ = packages;
     masterVersion_ = masterVersion;
     stepOffset_ = stepOffset;
+    handoff_ = std::move(handoff);
     std::error_code ignored;
     std::filesystem::create_directory(ImageFolder::path(), ignored);
     for (int index = 0; index < std::ssize(packages_); ++index) {
@@ -51,8 +58,13 @@ bool ContentDownloadLayer::init(const std::vector<DownloadImageZipInfo>& package
     showState(false);
 
     ImageFolder::putFirstInSearchPaths();
-    Files::remove(CustomAssetsManager::temporaryPackagePath());
-    startNextStep();
+    CustomAssetsManager::removeTemporaryFiles();
+    if (mismatched_) {
+        updateDisplayPercentage(100);
+        showError("Connection_Error", "Unable_to_connect_to_server");
+    } else {
+        startNextStep();
+    }
     return true;
 }
 
@@ -168,9 +180,8 @@ void ContentDownloadLayer::removeAllImageKeys() {
 
 void ContentDownloadLayer::onClickRetry() {
     showState(false);
-    if (pending_.empty()) return startNextStep();
-    if (auto* title = findAncestor<TapStart>())
-        title->onContentDownloadRetry(static_cast<int>(finished_.size()) + stepOffset_);
+    if (pending_.empty() && !mismatched_) return startNextStep();
+    if (handoff_.onRetry) handoff_.onRetry(static_cast<int>(finished_.size()) + stepOffset_);
 }
 
 void ContentDownloadLayer::onAPIGetMonsterListResponse(const JSONRequestData&,
@@ -201,9 +212,9 @@ void ContentDownloadLayer::storeMasterList(const std::string& body) {
     TextureCache::sharedInstance().removeUnusedTextures();
     updateDisplayPercentage(100);
     runAction(act::after(1, [this] {
-        auto* title = findAncestor<TapStart>();
+        const auto onReady = handoff_.onReady;
         removeFromParent();
-        if (title) title->startAction();
+        if (onReady) onReady();
     }));
 }
 

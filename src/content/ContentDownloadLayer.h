@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -13,16 +14,31 @@ class Label;
 class ProgressBar;
 
 /// Downloads the packages whose version has changed, one after the other, and then the master
-/// list. It lies over the title screen, to which it hands back when it is done.
+/// list. It lies over the screen that opened it, to which it hands back when it is done.
 class ContentDownloadLayer final : public BaseUI, public CustomAssetsManagerDelegateProtocol {
 public:
+    /// What the screen underneath does next.
+    struct Handoff {
+        /// Everything is stored, and this screen has removed itself.
+        std::function<void()> onReady;
+        /// The player asks again after a package failed, or after `createMismatched`: the list of
+        /// packages is to be fetched anew and this screen replaced by one that goes on from
+        /// `steps` done.
+        std::function<void(int steps)> onRetry;
+    };
+
     /// `stepOffset` counts the packages that screens before a retry have finished.
     static Ref<ContentDownloadLayer> create(const std::vector<DownloadImageZipInfo>& packages,
-                                            const std::string& masterVersion, int stepOffset) {
-        return createNode<ContentDownloadLayer>(packages, masterVersion, stepOffset);
+                                            const std::string& masterVersion, int stepOffset,
+                                            Handoff handoff = {}) {
+        return createNode<ContentDownloadLayer>(packages, masterVersion, stepOffset,
+                                                std::move(handoff));
     }
+    /// Fetches nothing, and tells at once that the content just stored is not the one that the
+    /// server logs in with; Retry starts over.
+    static Ref<ContentDownloadLayer> createMismatched(Handoff handoff);
     bool init(const std::vector<DownloadImageZipInfo>& packages, const std::string& masterVersion,
-              int stepOffset);
+              int stepOffset, Handoff handoff);
 
     /// Whether the image folder is missing or holds no content.
     static bool isNothingUnpacked();
@@ -56,6 +72,8 @@ private:
     std::list<CustomAssetsManager> finished_;
     std::string masterVersion_;
     int stepOffset_ = 0;
+    Handoff handoff_;
+    bool mismatched_ = false;
 
     ProgressBar* bar_ = nullptr;
     Label* percentage_ = nullptr;

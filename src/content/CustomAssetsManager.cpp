@@ -1,5 +1,6 @@
 #include "content/CustomAssetsManager.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "content/ImageFolder.h"
@@ -17,7 +18,13 @@ constexpr int kStallTimeout = 60;
 }  // namespace
 
 std::string CustomAssetsManager::temporaryPackagePath() {
-    return ImageFolder::path() + "/update-temp-package.zip";
+    return ImageFolder::path() + "/" + ImageFolder::kTemporaryPackageName;
+}
+
+void CustomAssetsManager::removeTemporaryFiles() {
+    Files::remove(temporaryPackagePath());
+    std::error_code ignored;
+    std::filesystem::remove_all(unpackingFolderOf(temporaryPackagePath()), ignored);
 }
 
 CustomAssetsManager::CustomAssetsManager(std::string packageUrl,
@@ -83,8 +90,7 @@ void CustomAssetsManager::sendMessage(std::function<void()> message) {
 void CustomAssetsManager::sendErrorMessage(ErrorCode code) {
     sendMessage([this, code] {
         running_ = false;
-        // Left behind, it would make the folder look as if it held content.
-        Files::remove(temporaryPackagePath());
+        removeTemporaryFiles();
         delegate_.onError(code);
     });
 }

@@ -20,6 +20,8 @@ public:
 
     /// Where a package lies while it is downloaded and unpacked.
     static std::string temporaryPackagePath();
+    /// Removes that package and what was unpacked of it, as a download that was cut short leaves.
+    static void removeTemporaryFiles();
 
     /// A `connectionTimeout` of 0 seconds means none.
     CustomAssetsManager(std::string packageUrl, CustomAssetsManagerDelegateProtocol& delegate,

@@ -33,7 +33,8 @@ void putFirstInSearchPaths() {
 bool isEmpty() {
     const auto names = Files::listDirectory(path());
     return !names || std::ranges::all_of(*names, [](const std::string& name) {
-        return name == "." || name == ".." || name == "__MACOSX";
+        return name == "." || name == ".." || name == "__MACOSX" ||
+               name.starts_with(kTemporaryPackageName);
     });
 }
 

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <stop_token>
 #include <string>
 
 namespace emberlyn {
 
+/// Far above any real picture. An entry that unpacks to more is taken for a damaged package,
+/// however small the archive or whatever size its header states.
+inline constexpr std::uint64_t kLargestPackageEntry = 16 << 20;
+
 /// Unpacks a zip archive into a folder, whose path ends in "/". False at the first entry that is
-/// damaged, cannot be written whole, or would land outside the folder; also when asked to stop.
+/// damaged, too large, cannot be written whole, or would land outside the folder; also when asked
+/// to stop. The entries are unpacked beside the archive first, under its name followed by
+/// ".unpacking", and moved into the folder only when all of them have arrived, so that nothing of
+/// a package that fails is kept.
 bool unpackPackage(const std::string& archivePath, const std::string& folder,
                    const std::stop_token& stop = {});
+
+/// Where `unpackPackage` gathers the entries of that archive.
+std::string unpackingFolderOf(const std::string& archivePath);
 
 }  // namespace emberlyn

@@ -21,12 +21,19 @@ namespace {
 using Lifecycle = GameTest;
 
 TEST_F(Lifecycle, ALaunchWithoutContentDropsTheSavedBattleAndShowsTheLogo) {
-    std::filesystem::create_directories(ImageFolder::path() + "/__MACOSX");
-    Files::write(dataFolder() + "GameState.txt", "stale");
-    launch();
-    EXPECT_NE(find<CompanyLogo>(), nullptr);
-    EXPECT_FALSE(Files::exists(dataFolder() + "GameState.txt"));
-    EXPECT_EQ(Files::searchPaths().front(), ImageFolder::path());
+    // What archivers leave behind, and what a download or an unpacking that was cut short leaves.
+    for (const char* leftover : {"__MACOSX/", "update-temp-package.zip",
+                                 "update-temp-package.zip.unpacking/ico_mon1.png"}) {
+        std::filesystem::remove_all(ImageFolder::path());
+        const std::string path = ImageFolder::path() + "/" + leftover;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        if (!path.ends_with('/')) Files::write(path, "PK\x03\x04");
+        Files::write(dataFolder() + "GameState.txt", "stale");
+        relaunch();
+        EXPECT_NE(find<CompanyLogo>(), nullptr) << leftover;
+        EXPECT_FALSE(Files::exists(dataFolder() + "GameState.txt")) << leftover;
+        EXPECT_EQ(Files::searchPaths().front(), ImageFolder::path());
+    }
 }
 
 TEST_F(Lifecycle, ASavedBattleResumesOnlyOnADeviceThatKeepsItsAccount) {

@@ -4,6 +4,7 @@
 
 #include "content/ContentDownloadLayer.h"
 #include "content/ImageFolder.h"
+#include "content/Package.h"
 #include "data/SettingsKeys.h"
 #include "engine/services/Settings.h"
 #include "support/GameTest.h"
@@ -33,6 +34,30 @@ protected:
             zipWriteInFileInZip(archive, bytes.data(), bytes.size());
             zipCloseFileInZip(archive);
         }
+        zipClose(archive, nullptr);
+        const std::string bytes = *Files::read(path);
+        Files::remove(path);
+        return bytes;
+    }
+    /// A small picture, and then one of a PNG signature and zeros, deflated: as small on disk as
+    /// a real package.
+    std::string bombOf(std::uint64_t size) {
+        const std::string path = dataFolder() + "bomb.zip";
+        const zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+        zipOpenNewFileInZip64(archive, "a.png", nullptr, nullptr, 0, nullptr, 0, nullptr,
+                              Z_DEFLATED, 9, 0);
+        zipWriteInFileInZip(archive, kPng.data(), kPng.size());
+        zipCloseFileInZip(archive);
+        zipOpenNewFileInZip64(archive, "ico_mon1.png", nullptr, nullptr, 0, nullptr, 0, nullptr,
+                              Z_DEFLATED, 9, 0);
+        zipWriteInFileInZip(archive, kPng.data(), 8);
+        const std::string zeros(1 << 20, '\0');
+        for (std::uint64_t left = size - 8; left > 0;) {
+            const auto block = static_cast<unsigned>(std::min<std::uint64_t>(left, zeros.size()));
+            zipWriteInFileInZip(archive, zeros.data(), block);
+            left -= block;
+        }
+        zipCloseFileInZip(archive);
         zipClose(archive, nullptr);
         const std::string bytes = *Files::read(path);
         Files::remove(path);
@@ -114,6 +139,39 @@ TEST_F(PackageDownload, EachFailureHasItsCodeAndWritesNothing) {
     }
     fs::remove(ImageFolder::path());
     EXPECT_EQ(outcomeOf("/nowhere-to-write.zip"), 0);
+}
+
+TEST_F(PackageDownload, AnEntryThatUnpacksTooFarSpoilsThePackageAndNothingOfItIsKept) {
+    const std::string icon = ImageFolder::path() + "/ico_mon1.png";
+    const auto unpackingTo = [&](std::uint64_t size) {
+        Files::remove(ImageFolder::path() + "/a.png");
+        Files::write(icon, kPng);
+        served = bombOf(size);
+        return outcomeOf("/bomb.zip");
+    };
+    ASSERT_EQ(unpackingTo(kLargestPackageEntry), kSuccess);
+    EXPECT_EQ(fs::file_size(icon), kLargestPackageEntry);
+    EXPECT_TRUE(fs::exists(ImageFolder::path() + "/a.png"));
+
+    for (const std::uint64_t size : {kLargestPackageEntry + 1, std::uint64_t{200} << 20}) {
+        EXPECT_EQ(unpackingTo(size), 3) << size;
+        EXPECT_THAT(*Files::listDirectory(ImageFolder::path()),
+                    testing::ElementsAre(".", "..", "ico_mon1.png"));
+        EXPECT_EQ(fs::file_size(icon), kPng.size());
+    }
+    EXPECT_LT(served.size(), 250'000u) << "the archive of 200 MiB";
+
+    // Nor does a header that understates the size let more through than it states.
+    for (const std::uint32_t signature : {0x04034b50u, 0x02014b50u}) {
+        const std::string_view bytes(reinterpret_cast<const char*>(&signature), 4);
+        const std::size_t header = served.find(bytes, served.find(bytes) + 1);
+        ASSERT_NE(header, served.npos);
+        const std::uint32_t claimed = 1000;
+        served.replace(header + (signature == 0x04034b50u ? 22 : 24), 4,
+                       reinterpret_cast<const char*>(&claimed), 4);
+    }
+    EXPECT_EQ(outcomeOf("/understated.zip"), 3);
+    EXPECT_EQ(fs::file_size(icon), kPng.size());
 }
 
 TEST_F(PackageDownload, AManagerThatIsDestroyedStopsItsWorker) {

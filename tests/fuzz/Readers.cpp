@@ -6,7 +6,6 @@
 #include <fstream>
 #include <mutex>
 
-#include "app/ApplyLogin.h"
 #include "battle/GameData.h"
 #include "battle/enemies/ESkillManager.h"
 #include "battle/enemies/EnemyRules.h"
@@ -34,6 +33,7 @@
 #include "net/actions/MonsterActions.h"
 #include "net/actions/QuestActions.h"
 #include "net/actions/ShopActions.h"
+#include "screens/account/ApplyLogin.h"
 
 namespace emberlyn::fuzz {
 namespace {

@@ -1,7 +1,12 @@
+#include <atomic>
+#include <regex>
+
 #include "AccountScreensTest.h"
 #include "content/ContentDownloadLayer.h"
+#include "data/Configuration.h"
 #include "screens/account/CompanyLogo.h"
 #include "screens/account/SelectUser.h"
+#include "support/LoopbackServer.h"
 #include "ui/AppUpdatePopup.h"
 
 namespace emberlyn {
@@ -62,6 +67,47 @@ TEST_F(TitleScreenTest, ALostMasterListIsFetchedAloneAndARetryAsksForThePackages
     find<TapStart>()->onContentDownloadRetry(1);
     EXPECT_NE(waitFor<ContentDownloadLayer>(1), first.get());
     EXPECT_EQ(server().requestCount("GetMonsterDownloadZip"), 1);
+}
+
+TEST_F(TitleScreenTest, ALoginThatDisagreesWithTheDownloadOffersARetryInsteadOfDownloadingAgain) {
+    knownAccount();
+    // Between the game and the server: the logins name a newer master list than the downloads.
+    std::atomic<bool> disagreeing = true;
+    const std::string newer =
+        fmt::format(R"("download_monster_master_version":{})", server().masterVersion() + 1);
+    LoopbackServer between([&](const httplib::Request& request, httplib::Response& response) {
+        std::string body = fetch(request.body);
+        if (disagreeing && request.body.find("api_action=AutoStartGame") != std::string::npos)
+            body = std::regex_replace(body, std::regex(R"("download_monster_master_version":\d+)"),
+                                      newer);
+        response.set_content(body, "application/json");
+    });
+    Configuration::sharedInstance().serverEndpoint = between.url();
+    const int installed = server().requestCount("GetMonsterMasterList");
+    const auto requests = [&] {
+        return std::vector{server().requestCount("AutoStartGame"),
+                           server().requestCount("GetMonsterDownloadZip"),
+                           server().requestCount("GetMonsterMasterList") - installed};
+    };
+
+    tapTitle();
+    waitForText(getStringWithKey("Unable_to_connect_to_server"), 60);
+    runSeconds(10);
+    EXPECT_EQ(requests(), (std::vector{2, 1, 1})) << "logins, package lists, master lists";
+    EXPECT_TRUE(showsText("100%"));
+    screenshot("account_content_mismatch");
+
+    pressKey("Retry");
+    waitUntil(
+        "the second round", [&] { return requests()[0] == 3; }, 60);
+    waitForText(getStringWithKey("Retry"));
+    EXPECT_EQ(requests(), (std::vector{3, 2, 2}));
+
+    disagreeing = false;
+    pressKey("Retry");
+    waitFor<BasePopup>(60);
+    EXPECT_EQ(requests(), (std::vector{4, 3, 3}));
+    EXPECT_FALSE(find<ContentDownloadLayer>());
 }
 
 TEST_F(TitleScreenTest, TheLastLoginsBannerOpensItsLinkAndMayComeTooLate) {

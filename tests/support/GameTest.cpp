@@ -1,6 +1,5 @@
 #include "support/GameTest.h"
 
-#include "app/ApplyLogin.h"
 #include "app/GameApplication.h"
 #include "content/ContentDownloadLayer.h"
 #include "content/ImageFolder.h"
@@ -12,6 +11,7 @@
 #include "engine/services/HttpTransfer.h"
 #include "engine/services/Settings.h"
 #include "net/actions/ContentActions.h"
+#include "screens/account/ApplyLogin.h"
 #include "screens/account/TapStart.h"
 #include "tutorial/GamePlayTutorialManager.h"
 

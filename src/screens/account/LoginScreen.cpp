@@ -2,7 +2,6 @@
 
 #include <type_traits>
 
-#include "app/ApplyLogin.h"
 #include "battle/save/GameSaveManager.h"
 #include "data/SettingsKeys.h"
 #include "data/TimeHelpers.h"
@@ -12,6 +11,7 @@
 #include "engine/services/Settings.h"
 #include "monsters/MonsterTeam.h"
 #include "platform/Velmora.h"
+#include "screens/account/ApplyLogin.h"
 #include "screens/account/TapStart.h"
 #include "screens/home/MainPage.h"
 #include "social/LikePopup.h"

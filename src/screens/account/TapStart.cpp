@@ -1,6 +1,5 @@
 #include "screens/account/TapStart.h"
 
-#include "content/ContentDownloadLayer.h"
 #include "data/MonsterMasterList.h"
 #include "data/SettingsKeys.h"
 #include "engine/services/Settings.h"
@@ -89,6 +88,7 @@ void TapStart::imageConnectionDidFinishLoadingWithTexture(const Ref<Texture>& te
 }
 
 void TapStart::onButtonPressed(Node* button) {
+    loginFollowsDownload_ = false;
     if (ContentDownloadLayer::isNothingUnpacked()) store(setting::kMonsterMasterVersion, "");
 
     if (tagOf(button) == kBanner) {
@@ -150,9 +150,18 @@ void TapStart::onAPIGetMonsterDownloadZipResponse(const JSONRequestData& request
         }
     }
     if (getContentDownloadLayer()) return;
-    addChild(
-        ContentDownloadLayer::create(answer.downloadZipList, masterVersionOf(answer), stepsDone_),
-        0, kDownloadScreenTag);
+    addChild(ContentDownloadLayer::create(answer.downloadZipList, masterVersionOf(answer),
+                                          stepsDone_, downloadHandoff()),
+             0, kDownloadScreenTag);
+}
+
+ContentDownloadLayer::Handoff TapStart::downloadHandoff() {
+    return {.onReady =
+                [this] {
+                    loginFollowsDownload_ = true;
+                    startAction();
+                },
+            .onRetry = [this](int steps) { onContentDownloadRetry(steps); }};
 }
 
 ContentDownloadLayer* TapStart::getContentDownloadLayer() const {
@@ -167,8 +176,9 @@ void TapStart::onContentDownloadRetry(int steps) {
 
 void TapStart::startAction() {
     if (MonsterMasterList::getMasterListStringData().empty()) {
-        addChild(ContentDownloadLayer::create({}, stored(setting::kMonsterMasterVersion), 0), 0,
-                 kDownloadScreenTag);
+        addChild(ContentDownloadLayer::create({}, stored(setting::kMonsterMasterVersion), 0,
+                                              downloadHandoff()),
+                 0, kDownloadScreenTag);
     } else if (stored(setting::kGameCode).empty()) {
         Director::sharedInstance().replaceScene(SelectUser::scene());
     } else {
@@ -179,6 +189,16 @@ void TapStart::startAction() {
 void TapStart::onAPIAutoStartGameResponse(const JSONRequestData& request, const std::string& error,
                                           const std::string& body) {
     logIn<AutoStartGame>(request, error, body);
+}
+
+void TapStart::onContentOutdated() {
+    // The content answers and the login disagree on the master list's version. Downloading again
+    // would only repeat that, round after round, so the player is told and may try again.
+    if (std::exchange(loginFollowsDownload_, false)) {
+        addChild(ContentDownloadLayer::createMismatched(downloadHandoff()), 0, kDownloadScreenTag);
+    } else {
+        downloadContent();
+    }
 }
 
 void TapStart::onMaintenance(const JSONRequestData& request) {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "content/ContentDownloadLayer.h"
 #include "content/ImageConnection.h"
 #include "screens/account/LoginScreen.h"
 
 namespace emberlyn {
-
-class ContentDownloadLayer;
 
 /// The title screen, to which the game returns whenever it starts over. A tap leads through the
 /// terms and the content download to the account choice or the automatic login.
@@ -35,16 +34,20 @@ private:
     void requestBanner();
     void onButtonPressed(Node* button);
     void continueAfterTerms();
+    ContentDownloadLayer::Handoff downloadHandoff();
     void onAPIGetMonsterDownloadZipResponse(const JSONRequestData& request,
                                             const std::string& error, const std::string& body);
     void onAPIAutoStartGameResponse(const JSONRequestData& request, const std::string& error,
                                     const std::string& body);
 
     void onMaintenance(const JSONRequestData& request) override;
-    void onContentOutdated() override { downloadContent(); }
+    void onContentOutdated() override;
     void onAccountRefused(const std::string& messageKey) override;
 
     int stepsDone_ = 0;
+    /// Whether the login under way follows a download: the content that it finds outdated is then
+    /// the one the server has just handed out.
+    bool loginFollowsDownload_ = false;
     Node* bannerHolder_ = nullptr;
     Ref<ImageConnection> bannerConnection_;
 };

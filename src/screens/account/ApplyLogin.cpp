@@ -1,4 +1,4 @@
-#include "app/ApplyLogin.h"
+#include "screens/account/ApplyLogin.h"
 
 #include "app/SPScheduler.h"
 #include "data/MonsterMasterList.h"
