@@ -2,6 +2,7 @@
 #include "battle_scene/enemies/BufferToPlayerBoard.h"
 #include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
 #include "battle_scene/enemies/MonsterDebufferBoard.h"
+#include "battle_scene/score/MonsterScoreNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -90,6 +91,46 @@ TEST_F(EnemyDisplayTest, HitsAndTheClockLeaveNothingBehind) {
     runSeconds(3);
     EXPECT_EQ(nodesInLayer(), before);
     EXPECT_THAT(enemy().getMonsterBtn()->getPosition(), IsAt(0, 25));
+}
+
+TEST_F(EnemyDisplayTest, TheDamageNumbersOfCloseNeighboursKeepApart) {
+    startBattle({{}}, {fiveSmall()});
+    const auto numberBoxes = [this] {
+        std::vector<Rect> boxes;
+        for (const auto* number : findAll<MonsterScoreNode>(&layer())) {
+            float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+            for (const auto& digit : number->getChildren().front()->getChildren()) {
+                const Rect box = digit->getWorldBoundingBox();
+                left = std::min(left, box.minX());
+                right = std::max(right, box.maxX());
+                bottom = std::min(bottom, box.minY());
+                top = std::max(top, box.maxY());
+            }
+            boxes.emplace_back(left, bottom, right - left, top - bottom);
+        }
+        return boxes;
+    };
+    for (const int damage : {123, 12345, 1234567890}) {
+        for (Monster* monster : layer().getAllAliveMonsters()) {
+            layer().showDamageAtMonster(monster, damage);
+        }
+        // From where the numbers appear to where their drift ends.
+        for (int step = 0; step < 5; ++step) {
+            runSeconds(0.2);
+            const std::vector<Rect> boxes = numberBoxes();
+            ASSERT_EQ(boxes.size(), 5u);
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                for (size_t j = i + 1; j < boxes.size(); ++j) {
+                    const Size common = boxes[i].intersection(boxes[j]).size;
+                    EXPECT_TRUE(common.width <= 0 || common.height <= 0)
+                        << damage << ": numbers " << i << " and " << j << " at step " << step;
+                }
+            }
+            if (damage == 12345 && step == 0) screenshot("enemies_damage_numbers");
+        }
+        runSeconds(2);
+        EXPECT_FALSE(find<MonsterScoreNode>());
+    }
 }
 
 TEST_F(EnemyDisplayTest, TheDeadAreCapturedPayOutOrFade) {
