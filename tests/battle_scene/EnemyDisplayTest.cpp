@@ -1,6 +1,7 @@
 #include "battle/enemies/MonsterLayer.h"
 #include "battle_scene/enemies/BufferToPlayerBoard.h"
 #include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
+#include "battle_scene/enemies/MonsterCoolDownBar.h"
 #include "battle_scene/enemies/MonsterDebufferBoard.h"
 #include "battle_scene/score/MonsterScoreNode.h"
 #include "engine/scene/Sprite.h"
@@ -131,6 +132,49 @@ TEST_F(EnemyDisplayTest, TheDamageNumbersOfCloseNeighboursKeepApart) {
         runSeconds(2);
         EXPECT_FALSE(find<MonsterScoreNode>());
     }
+}
+
+TEST_F(EnemyDisplayTest, ACounterKeepsClearOfThePlayersBuffers) {
+    startBattle({{}},
+                {{{.coolDown = 12, .kind = 3}, {.attribute = Water, .coolDown = 12, .kind = 6}},
+                 fiveSmall()});
+    const auto addBuffers = [this] {
+        data().addBufferToPlayer(BufferToPlayer::createAttackUpBuffer("", 3, 2, {Fire}, {}));
+        data().addBufferToPlayer(BufferToPlayer::createCounterStrikeBuffer("", 2, 1, {}));
+        data().addBufferToPlayer(BufferToPlayer::createHurtReduceBuffer("", 2, 50, {Water}));
+        data().addBufferToPlayer(BufferToPlayer::createRecoveryUpBuffer("", 4, 2, {}, {}));
+        data().addBufferToPlayer(BufferToPlayer::createAttackAllBuffer("", 4, {}, {}));
+        data().addBufferToPlayer(BufferToPlayer::createIgnoreAttributeBuffer("", 4, {}, {}));
+        layer().refreshBufferToPlayerIcon(false);
+    };
+    const auto expectClear = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            for (const Node* part : findAll<Sprite>(enemy(i).getMonsterCoolDownBar())) {
+                const Rect box = part->getWorldBoundingBox();
+                EXPECT_LT(box.maxX(), BufferToPlayerBoard::columnLeft()) << "enemy " << i;
+                for (const Sprite* icon : layer().getBufferToPlayerBoard()->getIcons()) {
+                    const Size common = box.intersection(icon->getWorldBoundingBox()).size;
+                    EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "enemy " << i;
+                }
+            }
+        }
+        // Only the counter that would reach the column moves.
+        EXPECT_EQ(
+            findPicture("gamePlay_text_cd.png", enemy(0).getMonsterCoolDownBar())->getPositionX(),
+            -20);
+    };
+
+    addBuffers();
+    runSeconds(0.3);
+    screenshot("enemies_large_counters");
+    expectClear(2);
+    enemy(1).setCoolDownToAttackLeft(123);
+    expectClear(2);
+
+    for (Monster* monster : layer().getAllAliveMonsters()) kill(*monster);
+    playRun('L');
+    waitForPlayerTurn();
+    expectClear(5);
 }
 
 TEST_F(EnemyDisplayTest, TheDeadAreCapturedPayOutOrFade) {
