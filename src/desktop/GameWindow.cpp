@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "desktop/DesktopPlatformSide.h"
-#include "desktop/WebView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/sdl/SdlCanvas.h"
@@ -66,9 +64,8 @@ GameWindow::~GameWindow() {
     SDL_Quit();
 }
 
-void GameWindow::run(Application& application, DesktopPlatformSide& platform) {
+void GameWindow::run(Application& application) {
     application_ = &application;
-    platform_ = &platform;
     measureFrame();
     if (!application.applicationDidFinishLaunching()) return;
 
@@ -117,10 +114,14 @@ void GameWindow::handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT)
                 touches.touchEnded(kFinger, toWorld(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEWHEEL:
-            if (WebView* page = platform_->webView())
-                page->scrollBy(-event.wheel.preciseY * kWheelStep);
+        case SDL_MOUSEWHEEL: {
+            // Turning the wheel up, or right, is drawing a finger down, or left.
+            const float step =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -kWheelStep : kWheelStep;
+            touches.wheelScrolled(toWorld(event.wheel.mouseX, event.wheel.mouseY),
+                                  Point(-event.wheel.preciseX, -event.wheel.preciseY) * step);
             break;
+        }
         case SDL_KEYDOWN: handleKey(event.key); break;
         case SDL_TEXTINPUT:
             if (box) box->insertText(event.text.text);

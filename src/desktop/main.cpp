@@ -42,7 +42,7 @@ void play(GameWindow& window) {
     Audio::sharedInstance().setDevice(openSdlAudioDevice());
 
     GameApplication application;
-    window.run(application, *platform);
+    window.run(application);
 
     HttpClient::sharedInstance().shutDown();
     TextureCache::sharedInstance().shutDown();
