@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/Surface.h"
+#include "engine/services/Files.h"
 #include "engine/widgets/EditBox.h"
 
 namespace emberlyn::desktop {
@@ -13,6 +16,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+constexpr const char* kIcon = "emberlyn_emblem.png";
 constexpr int kFinger = 0;
 constexpr float kWheelStep = 70;
 /// After a longer hitch than this many frames the game goes on from where it was.
@@ -25,6 +29,13 @@ bool hasDisplay() {
                                    const char* value = SDL_getenv(name);
                                    return value && *value;
                                });
+}
+
+void showEmblem(SDL_Window* window) {
+    const auto bytes = Files::read(Files::resourceFolder() + "/" + kIcon);
+    const auto emblem = bytes ? Image::decode(*bytes) : std::nullopt;
+    if (!emblem) return logMissing("picture", kIcon);
+    SDL_SetWindowIcon(window, surfaceOver(*emblem).get());
 }
 
 }  // namespace
@@ -50,6 +61,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Size shape) {
     if (!renderer) return nullptr;
     SDL_SetWindowMinimumSize(window, static_cast<int>(shape.width / 4),
                              static_cast<int>(shape.height / 4));
+    showEmblem(window);
     SDL_StopTextInput();
     return std::make_unique<GameWindow>(window, renderer);
 }
