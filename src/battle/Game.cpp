@@ -178,6 +178,8 @@ void Game::startWave() {
 
 void Game::newTurnStart() {
     handBoardToPlayer();
+    // A board without a move would leave the player nothing to do but to leave the quest.
+    controlPanel_->getJoinAttributePanelLayer()->dealAnewWhenWithoutMove();
     GameSaveManager::saveGameWithData(data_);
     lesson_.showStep();
 }

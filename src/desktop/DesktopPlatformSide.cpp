@@ -82,16 +82,16 @@ void DesktopPlatformSide::open(const std::string& address) const {
 }
 
 void DesktopPlatformSide::defineStore() {
-    define(kBridge, "getProductInfoWithProductIDs", [this](Texts productIds) {
+    define(kBridge, "getProductInfoWithProductIDs", [](Texts productIds) {
         static constexpr const char* kPrices[] = {"US$0.99",  "US$4.99",  "US$9.99",
                                                   "US$19.99", "US$34.99", "US$49.99"};
         std::vector<std::string> listed;
         for (std::size_t i = 0; i < std::min(productIds.size(), std::size(kPrices)); ++i) {
-            listed.push_back(prices_[productIds[i]] = kPrices[i]);
+            listed.push_back(kPrices[i]);
         }
         later([listed] { StoreAnswers::getPurchaseListSuccessWithInfo(listed); });
     });
-    define(kBridge, "startPuchasingProgressWithProductID", [this](Text productId) {
+    define(kBridge, "startPuchasingProgressWithProductID", [](Text productId) {
         const auto answer = [productId](bool confirmed) {
             if (!confirmed) return later(StoreAnswers::inAppPurchaseDidFail);
             const std::string receipt =
@@ -100,8 +100,7 @@ void DesktopPlatformSide::defineStore() {
                 StoreAnswers::inAppPurchaseDidSuccess({productId, receipt, randomHex(40)});
             });
         };
-        stageOverlay().addChild(
-            createNode<StoreDialog>(productId + "   " + prices_[productId], answer), 1);
+        stageOverlay().addChild(createNode<StoreDialog>(productId, answer), 1);
     });
 }
 

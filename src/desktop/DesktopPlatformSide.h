@@ -47,7 +47,6 @@ private:
     Host host_;
     std::map<std::pair<std::string, std::string>, std::function<PlatformResult(const Arguments&)>>
         methods_;
-    std::map<std::string, std::string> prices_;
     WeakRef<WebView> webView_;
 };
 

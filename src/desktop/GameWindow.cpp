@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <chrono>
 
-#include "desktop/DesktopPlatformSide.h"
-#include "desktop/WebView.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/Surface.h"
+#include "engine/services/Files.h"
 #include "engine/widgets/EditBox.h"
 
 namespace emberlyn::desktop {
@@ -15,6 +16,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+constexpr const char* kIcon = "emberlyn_emblem.png";
 constexpr int kFinger = 0;
 constexpr float kWheelStep = 70;
 /// After a longer hitch than this many frames the game goes on from where it was.
@@ -27,6 +29,13 @@ bool hasDisplay() {
                                    const char* value = SDL_getenv(name);
                                    return value && *value;
                                });
+}
+
+void showEmblem(SDL_Window* window) {
+    const auto bytes = Files::read(Files::resourceFolder() + "/" + kIcon);
+    const auto emblem = bytes ? Image::decode(*bytes) : std::nullopt;
+    if (!emblem) return logMissing("picture", kIcon);
+    SDL_SetWindowIcon(window, surfaceOver(*emblem).get());
 }
 
 }  // namespace
@@ -52,6 +61,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Size shape) {
     if (!renderer) return nullptr;
     SDL_SetWindowMinimumSize(window, static_cast<int>(shape.width / 4),
                              static_cast<int>(shape.height / 4));
+    showEmblem(window);
     SDL_StopTextInput();
     return std::make_unique<GameWindow>(window, renderer);
 }
@@ -66,9 +76,8 @@ GameWindow::~GameWindow() {
     SDL_Quit();
 }
 
-void GameWindow::run(Application& application, DesktopPlatformSide& platform) {
+void GameWindow::run(Application& application) {
     application_ = &application;
-    platform_ = &platform;
     measureFrame();
     if (!application.applicationDidFinishLaunching()) return;
 
@@ -117,10 +126,14 @@ void GameWindow::handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT)
                 touches.touchEnded(kFinger, toWorld(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEWHEEL:
-            if (WebView* page = platform_->webView())
-                page->scrollBy(-event.wheel.preciseY * kWheelStep);
+        case SDL_MOUSEWHEEL: {
+            // Turning the wheel up, or right, is drawing a finger down, or left.
+            const float step =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -kWheelStep : kWheelStep;
+            touches.wheelScrolled(toWorld(event.wheel.mouseX, event.wheel.mouseY),
+                                  Point(-event.wheel.preciseX, -event.wheel.preciseY) * step);
             break;
+        }
         case SDL_KEYDOWN: handleKey(event.key); break;
         case SDL_TEXTINPUT:
             if (box) box->insertText(event.text.text);

@@ -13,10 +13,8 @@ class SdlCanvas;
 
 namespace emberlyn::desktop {
 
-class DesktopPlatformSide;
-
-/// The window: it runs the frames, and makes the mouse a finger, Escape the back key and minimising
-/// the background.
+/// The window: it runs the frames, and makes the mouse a finger, its wheel a drag of the list under
+/// it, Escape the back key and minimising the background.
 class GameWindow final {
 public:
     /// As large as fits the screen, in the given shape. Null, with the reason in SDL_GetError, when
@@ -26,7 +24,7 @@ public:
     ~GameWindow();
 
     /// Launches the application and returns when the window has been closed.
-    void run(Application& application, DesktopPlatformSide& platform);
+    void run(Application& application);
 
 private:
     void handle(const SDL_Event& event);
@@ -40,7 +38,6 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlCanvas> canvas_;
     Application* application_ = nullptr;
-    DesktopPlatformSide* platform_ = nullptr;
     /// Above 1 on a high-density screen, where the mouse counts in larger units than pixels.
     float pixelsPerUnit_ = 1;
     bool inBackground_ = false;

@@ -1,5 +1,6 @@
 #include "desktop/StoreDialog.h"
 
+#include "shop/GemPacks.h"
 #include "ui/Toolkit.h"
 
 namespace emberlyn::desktop {
@@ -7,14 +8,19 @@ namespace {
 
 constexpr int kTouchPriority = -2000;
 
+std::string productLine(const std::string& productId) {
+    const auto pack = gem_packs::packOf(productId);
+    return pack ? gem_packs::nameOf(*pack) + "   " + gem_packs::priceOf(*pack) : productId;
+}
+
 }  // namespace
 
-bool StoreDialog::init(const std::string& product, Callback onAnswer) {
+bool StoreDialog::init(const std::string& productId, Callback onAnswer) {
     addChild(NodeHelper::createBlockTouch(getContentSize(), true))
         ->setTouchPriority(kTouchPriority);
     Sprite* box = placePicture(this, "desktop_store.png");
     place(box, titleLabel(getStringWithKey("Desktop_Store_Title"), 38, style::kGold), 0.5, 0.83);
-    place(box, numberLabel(product, 32), 0.5, 0.64);
+    place(box, numberLabel(productLine(productId), 32), 0.5, 0.64);
     place(box, plainLabel(getStringWithKey("Desktop_Store_Free"), 26), 0.5, 0.47);
 
     Menu* menu = box->addChild(Menu::create());

@@ -12,7 +12,8 @@ class StoreDialog final : public Layer {
 public:
     using Callback = std::function<void(bool confirmed)>;
 
-    bool init(const std::string& product, Callback onAnswer);
+    /// The product is named, and priced, as the gem store shows it.
+    bool init(const std::string& productId, Callback onAnswer);
 };
 
 }  // namespace emberlyn::desktop

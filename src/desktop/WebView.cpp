@@ -50,11 +50,6 @@ void WebView::showUnavailable() {
              "</p>");
 }
 
-void WebView::scrollBy(float distance) {
-    setContentOffset(
-        {0, std::clamp(getContentOffset().y + distance, minContainerOffset().y, 0.0f)});
-}
-
 void WebView::didScroll() {
     const float share = getHeight() / getContainerSize().height;
     thumb_->setVisible(share < 1);

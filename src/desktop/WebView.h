@@ -17,8 +17,6 @@ public:
     /// A packaged page, named as on a phone: "file:///android_asset/" and its name.
     void loadFile(const std::string& address);
     void loadUrl(const std::string& url);
-    /// Positive distances lead further down the page.
-    void scrollBy(float distance);
 
     void onTouchEnded(const Touch& touch) override;
 

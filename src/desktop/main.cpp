@@ -39,12 +39,10 @@ void play(GameWindow& window) {
             },
     });
     setPlatformSide(platform);
-    const auto sound = openSdlAudioDevice();
-    if (!sound) logDebug("no sound device; playing silently");
-    Audio::sharedInstance().setDevice(sound);
+    Audio::sharedInstance().setDevice(openSdlAudioDevice());
 
     GameApplication application;
-    window.run(application, *platform);
+    window.run(application);
 
     HttpClient::sharedInstance().shutDown();
     TextureCache::sharedInstance().shutDown();

@@ -21,6 +21,8 @@ constexpr Point kFromAbove{0, 1}, kFromBelow{0, -1}, kFromLeft{-1, 0}, kFromRigh
 constexpr char kSmallBox[] = "monsterdetail_box_small.png";
 constexpr double kLeftColumn = 0.15;
 constexpr double kRightColumn = 0.85;
+/// Between a stat's caption and its figure.
+constexpr float kStatGap = 6;
 /// Where the monster's feet are.
 constexpr float kStageY = 560;
 constexpr int kHighestPlainRarity = 4;
@@ -205,8 +207,11 @@ void MonsterDetailPopup::addExpBox() {
 void MonsterDetailPopup::addStats() {
     const auto addStat = [this](float y, const char* icon, int value) {
         Node* box = addFigureBox(kSmallBox, kLeftColumn, y);
-        placePicture(box, icon, 0.26, 0.5);
-        place(box, numberLabel(iToFS(value), 28), 0.95, 0.5, anchor::kRight);
+        const Node* caption = placePicture(box, icon, 0.26, 0.5);
+        Node* figure = place(box, numberLabel(iToFS(value), 28), 0.95, 0.5, anchor::kRight);
+        // A figure of five digits or more is narrowed rather than run into its caption.
+        const float room = figure->getPositionX() - caption->getBoundingBox().maxX() - kStatGap;
+        if (figure->getWidth() > room) figure->setScale(room / figure->getWidth());
     };
     addStat(460, "popup_addFriend_hp.png", subject_.hp);
     addStat(400, "popup_addFriend_atk.png", subject_.attack);

@@ -22,6 +22,9 @@ namespace emberlyn {
 namespace {
 
 constexpr double kSlotX[kTeamSize] = {0.13, 0.35, 0.53, 0.71, 0.89};
+/// The arrows that mark more teams stand level with a team's title, clear above its slots: at the
+/// height of the slots they would hide the first and the last monster and take their taps.
+constexpr float kArrowBelowTop = 284;
 constexpr int kElements = 5;
 
 struct TeamTotals {
@@ -78,7 +81,8 @@ bool MonsterTeam::init(bool check, int currentTeamIndex, const Teams& teams) {
         placePicture(bgSprite, "monsterteam_bgdecoration.png", 1, 0, anchor::kBottomRight);
     }
     placeAt(this, spriteOrBlank("monsterteam_banner_bg.png"), {getWidth() / 2, getHeight() - 520});
-    pager_ = addChild(PageScrollLayer::create(getContentSize(), getHeight() - 384, 22, teamCount));
+    pager_ = addChild(
+        PageScrollLayer::create(getContentSize(), getHeight() - kArrowBelowTop, 22, teamCount));
     Node* titleBar =
         addTitleBar(getStringWithKey("Edit_Team"), handler(this, &MonsterTeam::onBack));
     for (int team = 0; team < teamCount; ++team) {

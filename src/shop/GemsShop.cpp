@@ -6,8 +6,8 @@
 #include "engine/services/Settings.h"
 #include "net/ClientError.h"
 #include "net/actions/ShopActions.h"
-#include "platform/IAPProductPrice.h"
 #include "platform/Velmora.h"
+#include "shop/GemPacks.h"
 #include "shop/MonstersShop.h"
 #include "ui/LoadingNode.h"
 #include "ui/Marquee.h"
@@ -18,23 +18,8 @@
 namespace emberlyn {
 namespace {
 
-struct Pack {
-    int gems;
-    float fallbackDollars;
-};
-
-/// Pack i is the store's product "ek_packgems" + (i + 1).
-constexpr Pack gemsShopData[] = {{1, 0.99f},   {6, 4.99f},   {12, 9.99f},
-                                 {30, 22.99f}, {60, 43.99f}, {85, 59.99f}};
-
 constexpr int kLoadingTag = 1;
 constexpr float kOpeningSeconds = 0.5f;
-
-std::string priceOf(int pack) {
-    const auto& prices = IAPProductPrice::sharedInstance().productPrices();
-    if (pack < std::ssize(prices) && !prices[pack].empty()) return prices[pack];
-    return "US $" + floatToString(gemsShopData[pack].fallbackDollars);
-}
 
 std::string unableToLoad(const std::string& code) {
     return formatString(getStringWithKey("Unable_to_load_gem_list"), code);
@@ -100,7 +85,7 @@ void GemsShop::onStatBarButtonPressed(Node* button) {
 }
 
 int GemsShop::numberOfCellsInTableView(TableView*) {
-    return std::size(gemsShopData);
+    return gem_packs::kCount;
 }
 
 void GemsShop::fillCell(TableView* list, TableViewCell* cell, int index) {
@@ -115,7 +100,7 @@ void GemsShop::fillCell(TableView* list, TableViewCell* cell, int index) {
     Menu* menu = plate->addChild(ScrollViewMenu::create(list));
     menu->setTouchPriority(buyPriority_);
     const auto buy = [this, index](MenuItem*) { gemShopCellDidClickBuy(index); };
-    placeAt(menu, goldButton("btn_shop_buy.png", priceOf(index), index, buy, 28),
+    placeAt(menu, goldButton("btn_shop_buy.png", gem_packs::priceOf(index), index, buy, 28),
             kCellSize.at(0.834, 0.384));
 }
 
@@ -127,10 +112,10 @@ void GemsShop::addGemCount(Node* plate, int pack) const {
               x, 0.4)
             ->setTextColor(color);
     };
-    const int baseGems = gemsShopData[pack].gems;
+    const int baseGems = gem_packs::gemsOf(pack);
     place(plate, numberLabel("x", 48, kCountColor), 0.28, 0.4);
     addCount(baseGems, kCountColor, 0.8);
-    if (newGemList_.size() != std::size(gemsShopData) || newGemList_[pack] <= baseGems) return;
+    if (newGemList_.size() != gem_packs::kCount || newGemList_[pack] <= baseGems) return;
 
     placePicture(plate, localizedPicture("icon_discount_"), 0.09, 0.75)->setZOrder(1);
     Node* strike = place(plate, numberLabel("-", 48), 0.36, 0.45);
@@ -166,7 +151,7 @@ void GemsShop::onAPIGetPurchaseGemListResponse(const JSONRequestData&, const std
     if (!answer.succeeded()) return showError(unableToLoad("2006"));
 
     newGemList_ = answer.new_gem_list;
-    if (!newGemList_.empty() && newGemList_.size() != std::size(gemsShopData))
+    if (!newGemList_.empty() && newGemList_.size() != gem_packs::kCount)
         return showError(unableToLoad("2005"));
     table()->setVisible(true);
     reloadTable();
@@ -198,7 +183,7 @@ bool GemsShop::mayBuy() const {
 void GemsShop::gemShopCellDidClickBuy(int pack) {
     if (!mayBuy()) return;
     showLoadingNode(true);
-    Velmora::startPurchasingProgressWithProductID("ek_packgems" + iToS(pack + 1));
+    Velmora::startPurchasingProgressWithProductID(gem_packs::productOf(pack));
 }
 
 void GemsShop::showLoadingNode(bool show) {

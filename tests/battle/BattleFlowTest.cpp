@@ -3,13 +3,16 @@
 #include <set>
 
 #include "battle/BattleNotifications.h"
+#include "battle/board/BoardRules.h"
 #include "battle/board/OrbBoardView.h"
 #include "battle/board/TeamHPBar.h"
 #include "battle/enemies/MonsterLayer.h"
 #include "battle_scene/GamePlayAnimation.h"
 #include "battle_scene/enemies/BufferToPlayerBoard.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "support/BattleFixture.h"
+#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 namespace {
@@ -18,9 +21,37 @@ using enum Attribute;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Every two orbs of one attribute have an orb of another between them.
+constexpr char kWithoutMove[] = "LGLGL FWFW GLGLG WFWF LGLGL";
+
+std::string withoutBlanks(std::string_view letters) {
+    std::string kept;
+    for (char letter : letters) {
+        if (letter != ' ') kept += letter;
+    }
+    return kept;
+}
+
 class BattleFlow : public BattleFixture {
 protected:
     const std::vector<int>& livePath() const { return data().allRemainedTouchedPtsOrderInOneTurn; }
+
+    /// Plays a turn and leaves the board without a move as the enemies' turn begins.
+    void playIntoABoardWithoutMove() {
+        dragPath(anyPair());
+        waitForState(GameState::AttacksReady);  // The pair's new orbs have been dealt by now.
+        setOrbs(kWithoutMove);
+        ASSERT_FALSE(hasMove(data().points));
+        waitForPlayerTurn();
+    }
+
+    std::vector<float> orbScales() const {
+        std::vector<float> scales;
+        for (int id = 0; id < kGridPointCount; ++id) {
+            scales.push_back(board().getView()->getIcon(id)->getScale());
+        }
+        return scales;
+    }
 
     void hurtTeamTo(int hp) {
         data().setCurrentHP(hp);
@@ -272,6 +303,52 @@ TEST_F(BattleFlow, CounterStrikesThatClearAWaveEndItOnce) {
     EXPECT_EQ(data().currentWave, 2);
     EXPECT_EQ(data().showingCredit, 5);
     EXPECT_TRUE(isPlayersTurn());
+}
+
+TEST_F(BattleFlow, ATurnDoesNotBeginOnABoardWithoutAMove) {
+    startBattle({{}}, {{{}}});
+    playIntoABoardWithoutMove();
+    const std::string dealt = orbs();
+    EXPECT_NE(dealt, withoutBlanks(kWithoutMove));
+    EXPECT_TRUE(hasMove(data().points));
+
+    // Every orb shrinks away and grows back, and no touch is taken meanwhile.
+    runSeconds(0.2);
+    EXPECT_THAT(orbScales(), testing::Each(testing::Lt(OrbBoardView::kOrbScale)));
+    screenshot("battle_deal_anew");
+    beginDrag({0});
+    EXPECT_THAT(livePath(), IsEmpty());
+    endDrag();
+    runSeconds(0.4);
+    EXPECT_THAT(orbScales(), testing::Each(OrbBoardView::kOrbScale));
+    EXPECT_TRUE(isPlayersTurn());
+
+    resumeSavedBattle();
+    waitForPlayerTurn();
+    EXPECT_EQ(orbs(), dealt);
+}
+
+TEST_F(BattleFlow, ATutorialKeepsItsBoardEvenWithoutAMove) {
+    startBattle({{}}, {{{}}});
+    GamePlayTutorialManager::sharedInstance().isTutorialOn = true;
+    playIntoABoardWithoutMove();
+    EXPECT_EQ(orbs(), withoutBlanks(kWithoutMove));
+}
+
+TEST_F(BattleFlow, ABoardIsDealtAnewOnlySoOftenWhileItStaysWithoutAMove) {
+    startBattle({{}}, {{{}}});
+    setOrbs(kWithoutMove);
+    const std::string dead = withoutBlanks(kWithoutMove);
+    int draws = 0;
+    // Draws that deal the same board again and again.
+    Random::replace32([&] {
+        const char letter = dead[draws++ % dead.size()];
+        return static_cast<std::uint32_t>(std::string_view(".FWGLDH").find(letter) - 1);
+    });
+    board().dealAnewWhenWithoutMove();
+    Random::replace32({});
+    EXPECT_EQ(draws, JoinAttributePanelLayer::kMostDealsForAMove * kGridPointCount);
+    EXPECT_EQ(orbs(), dead);
 }
 
 TEST_F(BattleFlow, AnUnplayableBattleIsRefused) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <set>
 
 #include "battle/CorvaneFormula.h"
@@ -82,6 +83,39 @@ TEST(BoardRules, JoiningKeepsToRunsAndNeverCrosses) {
                   c.verdict)
             << testing::PrintToString(c.ids) << c.orbs;
     }
+}
+
+/// A whole board, one digit of `orbs` for each point; blanks may set the rows apart.
+std::vector<GridPoint> boardOf(std::string_view orbs) {
+    std::string digits;
+    for (char c : orbs) {
+        if (c != ' ') digits += c;
+    }
+    std::vector<int> ids(kGridPointCount);
+    std::iota(ids.begin(), ids.end(), 0);
+    return pathOf(ids, digits);
+}
+
+TEST(BoardRules, ABoardHasAMoveWhenSomeOrbMayBeJoinedToAnother) {
+    // No two orbs of one attribute without another between them in the line that joins them.
+    constexpr char kWithout[] = "43434 1212 34343 2121 43434";
+    const struct {
+        const char* orbs;
+        bool hasMove;
+        const char* why;
+    } cases[] = {
+        {kWithout, false, "every pair of one attribute has another orb between"},
+        {"55434 1212 34343 2121 43434", true, "two neighbours in a row"},
+        {"53434 1252 34343 2121 43434", true, "0 and 7: far apart, with nothing between"},
+        {"53434 1212 34343 5121 43434", true, "0 and 14: steep, with nothing between"},
+        {"53534 1212 34343 2121 43434", false, "0 and 2, with 1 between"},
+        {"53434 1212 34343 2121 43534", false, "0 and 20, with 5, 10 and 15 between"},
+        {"66666 6666 66666 6666 66666", true, "hearts make runs too"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasMove(boardOf(c.orbs)), c.hasMove) << c.orbs << ": " << c.why;
+    }
+    EXPECT_EQ(findMove(boardOf("53434 1252 34343 2121 43434")), std::pair(0, 7));
 }
 
 TEST(BoardRules, APathIsCutIntoRunsWithTheirStrengthening) {

@@ -1,7 +1,9 @@
 #include "battle/enemies/MonsterLayer.h"
 #include "battle_scene/enemies/BufferToPlayerBoard.h"
 #include "battle_scene/enemies/GamePlayMonsterStatusBar.h"
+#include "battle_scene/enemies/MonsterCoolDownBar.h"
 #include "battle_scene/enemies/MonsterDebufferBoard.h"
+#include "battle_scene/score/MonsterScoreNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -90,6 +92,89 @@ TEST_F(EnemyDisplayTest, HitsAndTheClockLeaveNothingBehind) {
     runSeconds(3);
     EXPECT_EQ(nodesInLayer(), before);
     EXPECT_THAT(enemy().getMonsterBtn()->getPosition(), IsAt(0, 25));
+}
+
+TEST_F(EnemyDisplayTest, TheDamageNumbersOfCloseNeighboursKeepApart) {
+    startBattle({{}}, {fiveSmall()});
+    const auto numberBoxes = [this] {
+        std::vector<Rect> boxes;
+        for (const auto* number : findAll<MonsterScoreNode>(&layer())) {
+            float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+            for (const auto& digit : number->getChildren().front()->getChildren()) {
+                const Rect box = digit->getWorldBoundingBox();
+                left = std::min(left, box.minX());
+                right = std::max(right, box.maxX());
+                bottom = std::min(bottom, box.minY());
+                top = std::max(top, box.maxY());
+            }
+            boxes.emplace_back(left, bottom, right - left, top - bottom);
+        }
+        return boxes;
+    };
+    for (const int damage : {123, 12345, 1234567890}) {
+        for (Monster* monster : layer().getAllAliveMonsters()) {
+            layer().showDamageAtMonster(monster, damage);
+        }
+        // From where the numbers appear to where their drift ends.
+        for (int step = 0; step < 5; ++step) {
+            runSeconds(0.2);
+            const std::vector<Rect> boxes = numberBoxes();
+            ASSERT_EQ(boxes.size(), 5u);
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                for (size_t j = i + 1; j < boxes.size(); ++j) {
+                    const Size common = boxes[i].intersection(boxes[j]).size;
+                    EXPECT_TRUE(common.width <= 0 || common.height <= 0)
+                        << damage << ": numbers " << i << " and " << j << " at step " << step;
+                }
+            }
+            if (damage == 12345 && step == 0) screenshot("enemies_damage_numbers");
+        }
+        runSeconds(2);
+        EXPECT_FALSE(find<MonsterScoreNode>());
+    }
+}
+
+TEST_F(EnemyDisplayTest, ACounterKeepsClearOfThePlayersBuffers) {
+    startBattle({{}},
+                {{{.coolDown = 12, .kind = 3}, {.attribute = Water, .coolDown = 12, .kind = 6}},
+                 fiveSmall()});
+    const auto addBuffers = [this] {
+        data().addBufferToPlayer(BufferToPlayer::createAttackUpBuffer("", 3, 2, {Fire}, {}));
+        data().addBufferToPlayer(BufferToPlayer::createCounterStrikeBuffer("", 2, 1, {}));
+        data().addBufferToPlayer(BufferToPlayer::createHurtReduceBuffer("", 2, 50, {Water}));
+        data().addBufferToPlayer(BufferToPlayer::createRecoveryUpBuffer("", 4, 2, {}, {}));
+        data().addBufferToPlayer(BufferToPlayer::createAttackAllBuffer("", 4, {}, {}));
+        data().addBufferToPlayer(BufferToPlayer::createIgnoreAttributeBuffer("", 4, {}, {}));
+        layer().refreshBufferToPlayerIcon(false);
+    };
+    const auto expectClear = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            for (const Node* part : findAll<Sprite>(enemy(i).getMonsterCoolDownBar())) {
+                const Rect box = part->getWorldBoundingBox();
+                EXPECT_LT(box.maxX(), BufferToPlayerBoard::columnLeft()) << "enemy " << i;
+                for (const Sprite* icon : layer().getBufferToPlayerBoard()->getIcons()) {
+                    const Size common = box.intersection(icon->getWorldBoundingBox()).size;
+                    EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "enemy " << i;
+                }
+            }
+        }
+        // Only the counter that would reach the column moves.
+        EXPECT_EQ(
+            findPicture("gamePlay_text_cd.png", enemy(0).getMonsterCoolDownBar())->getPositionX(),
+            -20);
+    };
+
+    addBuffers();
+    runSeconds(0.3);
+    screenshot("enemies_large_counters");
+    expectClear(2);
+    enemy(1).setCoolDownToAttackLeft(123);
+    expectClear(2);
+
+    for (Monster* monster : layer().getAllAliveMonsters()) kill(*monster);
+    playRun('L');
+    waitForPlayerTurn();
+    expectClear(5);
 }
 
 TEST_F(EnemyDisplayTest, TheDeadAreCapturedPayOutOrFade) {

@@ -150,6 +150,27 @@ TEST_F(WinResultSceneTest, SkippingTheDropsShowsThemAll) {
     EXPECT_FLOAT_EQ(find<ResultBoard>()->getDropIcon(1)->getScaleX(), 0.67f);
 }
 
+TEST_F(WinResultSceneTest, EveryDropLiesInTheBoxHoweverManyThereAre) {
+    for (const int count : {10, 11, 15, 23, 40}) {
+        reward.monster_id.assign(count, kCommonKind);
+        reward.monster_id.back() = kRareKind;
+        open();
+        waitForStage(Stage::Drops);
+        tap(kAnywhere);
+        auto* board = find<ResultBoard>();
+        const Rect box = findPicture("popup_win_box3.png")->getWorldBoundingBox();
+        for (int i = 0; i < count; ++i) {
+            const Rect icon = board->getDropIcon(i)->getWorldBoundingBox();
+            EXPECT_TRUE(box.contains(icon.origin) && box.contains({icon.maxX(), icon.maxY()}))
+                << i << " of " << count;
+        }
+        if (count == 10) {
+            EXPECT_FLOAT_EQ(board->getDropScale(), ResultBoard::kIconScale);
+        }
+        if (count == 23) screenshot("result_many_drops");
+    }
+}
+
 TEST_F(WinResultSceneTest, TheTopLevelHasAnEmptyBar) {
     reward.expBefore = playerLvToExp(kMaxPlayerLevel);
     reward.exp = 500;

@@ -76,6 +76,25 @@ TEST_F(Desktop, TheStoreListsPricesAndDeliversOnlyConfirmedPurchasesToTheTopmost
     EXPECT_FALSE(logged(panel->purchases[0].receipt));
 }
 
+TEST_F(Desktop, TheStoreNamesAndPricesAPackAsTheGemStoreShowsIt) {
+    launch();
+    const auto packOf = [](int gems) {
+        return getStringWithKey("Magic_Gems") + " x " + std::to_string(gems);
+    };
+    Velmora::startPurchasingProgressWithProductID("ek_packgems2");
+    EXPECT_TRUE(showsText(packOf(6)));
+    EXPECT_TRUE(showsText("US$4.99"));
+    EXPECT_FALSE(showsText("ek_packgems"));
+    cancelPurchase();
+
+    // Until the store has named its prices, those in US dollars.
+    IAPProductPrice::sharedInstance().setProductPrices({});
+    Velmora::startPurchasingProgressWithProductID("ek_packgems4");
+    EXPECT_TRUE(showsText(packOf(30)));
+    EXPECT_TRUE(showsText("US $22.99"));
+    cancelPurchase();
+}
+
 TEST_F(Desktop, TheSocialNetworkAnswersTheLatestAskerBehindAWaitLayer) {
     Node* root = show(Node::create());
     Listener* first = root->addChild(makeRef<Listener>());

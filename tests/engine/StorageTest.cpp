@@ -1,6 +1,8 @@
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/services/Audio.h"
@@ -107,6 +109,32 @@ TEST_F(Storage, EarlierSearchPathsWinButASoundThatCannotBeDecodedGivesWay) {
     audio.playBackgroundMusic("bgm_main.m4a");
     audio.playEffect("sfx_btn.m4a");
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+}
+
+TEST_F(Storage, WithoutASoundCardTheSoundStartSaysSoInOneLineOfItsOwn) {
+    // Sound that leads nowhere, wherever the test runs. ALSA reports each step of its search for
+    // it.
+    const std::string config = dataFolder() + "asound.conf";
+    ASSERT_TRUE(Files::write(config, R"(pcm.!default { @func refer name "pcm.absent" })"));
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    FILE* const capture = std::tmpfile();
+    dup2(fileno(capture), STDERR_FILENO);
+    const auto device = openSdlAudioDevice();
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    std::string written(4096, '\0');
+    std::rewind(capture);
+    written.resize(std::fread(written.data(), 1, written.size(), capture));
+    std::fclose(capture);
+
+    EXPECT_FALSE(device);
+    EXPECT_EQ(written, "");
+    EXPECT_TRUE(logged("no sound device (ALSA: "));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
 #include "support/StageTest.h"
@@ -131,6 +132,45 @@ TEST_F(TouchTest, ATableCoastsAfterADragRecyclesItsCellsAndSpringsBack) {
     drag({300, 520}, {300, 300});
     EXPECT_LT(table->getContentOffset().y, top);
     runSeconds(1);
+    EXPECT_THAT(table->getContentOffset(), IsAt(0, top));
+}
+
+TEST_F(TouchTest, TheWheelDragsTheViewUnderThePointerUpToItsEndsThroughItsButtonsOnly) {
+    const auto wheel = [](Point at, float down) {
+        TouchDispatcher::sharedInstance().wheelScrolled(at, {0, down});
+    };
+    TableView* table = addTable();
+    const float top = table->getContentOffset().y;
+
+    // As a finger drawn 250 points up the rows, and then 100 more on a row's button.
+    wheel({300, 400}, 250);
+    EXPECT_THAT(table->getContentOffset(), IsAt(0, top + 250));
+    EXPECT_EQ(table->cellAtIndex(1), nullptr);
+    EXPECT_NE(table->cellAtIndex(5), nullptr);
+    wheel({50, 400}, 100);
+    EXPECT_THAT(table->getContentOffset(), IsAt(0, top + 350));
+    wheel({300, 400}, -1000);
+    EXPECT_THAT(table->getContentOffset(), IsAt(0, top));
+    EXPECT_EQ(heard, "");
+
+    // Below the table, or over a blocker laid across it, nothing moves.
+    scrolls = 0;
+    wheel({300, 150}, 100);
+    Node* popup = root->addChild(Node::create());
+    addButton(popup)->setContentSize({640, 1136});
+    wheel({300, 400}, 100);
+    EXPECT_EQ(scrolls, 0);
+    popup->removeFromParent();
+
+    // A wheel that only turns up and down moves a sideways view sideways, down to the right.
+    ScrollView* strip = root->addChild(ScrollView::create({400, 100}));
+    strip->setPosition(0, 800);
+    strip->setDirection(ScrollDirection::Horizontal);
+    strip->setContainerSize({1000, 100});
+    wheel({200, 850}, 150);
+    EXPECT_THAT(strip->getContentOffset(), IsAt(-150, 0));
+    wheel({200, 850}, 1000);
+    EXPECT_THAT(strip->getContentOffset(), IsAt(-600, 0));
     EXPECT_THAT(table->getContentOffset(), IsAt(0, top));
 }
 

@@ -39,9 +39,9 @@ protected:
         tap({320, 600});
     }
 
-    /// Plays the longest run on the board, turn after turn, until the battle is won.
+    /// Plays the longest run of neighbours on the board, turn after turn, until the battle is won.
     void fight() {
-        if (!fightWhileAPairIsLeft()) giveUp("no two neighbouring orbs match");
+        if (!fightWhileAPairIsLeft()) giveUp("the board has no move");
     }
 
     /// The same, but false when the board is left without a move.
@@ -58,7 +58,11 @@ protected:
                 "a turn or the win", [&] { return isWon() || mayMove(); }, 90);
             if (isWon()) return true;
 
-            const std::vector<int> run = longestRun(data);
+            std::vector<int> run = longestRun(data);
+            // Without two neighbours alike, any two orbs that the board lets one join.
+            if (const auto move = findMove(data.points); run.size() < 2 && move) {
+                run = {move->first, move->second};
+            }
             if (run.size() < 2) return false;
             touchDown(BattleFixture::fingerAt(run.front()));
             for (const int point : run) {

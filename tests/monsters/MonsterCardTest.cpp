@@ -1,6 +1,7 @@
 #include "CampFixture.h"
 #include "data/Formulas.h"
 #include "monsters/MonsterCollection.h"
+#include "ui/ShadowLabelTTF.h"
 
 namespace emberlyn {
 namespace {
@@ -50,6 +51,23 @@ TEST_F(MonsterCardTest, ShowsTheLevelAndWhatTheNextOneNeeds) {
         openCard(kSeraph, each.level, each.exp, each.coolDown, each.showsExp);
         EXPECT_EQ(findPicture("monsterdetail_box_large.png") != nullptr, each.hasExpBox);
         EXPECT_EQ(countMax(), each.maxes);
+    }
+}
+
+TEST_F(MonsterCardTest, AFigureOfManyDigitsStaysClearOfItsCaptionAndInsideItsBox) {
+    for (const int figure : {12345, 678901, 2147483647}) {
+        show(MonsterDetailPopup::create(nullptr, 0, 0, false, kSeraph, 0, 5, 1, figure, figure,
+                                        figure));
+        runSeconds(0.3);
+        for (const char* caption :
+             {"popup_addFriend_hp.png", "popup_addFriend_atk.png", "popup_addFriend_rcv.png"}) {
+            const Sprite* picture = findPicture(caption);
+            const Rect box = picture->getParent()->getWorldBoundingBox();
+            const Rect number = find<ShadowLabelTTF>(picture->getParent())->getWorldBoundingBox();
+            EXPECT_GT(number.minX(), picture->getWorldBoundingBox().maxX()) << figure;
+            EXPECT_LT(number.maxX(), box.maxX()) << figure;
+        }
+        if (figure == 12345) screenshot("monster_card_figures");
     }
 }
 

@@ -209,6 +209,31 @@ TEST_F(MonsterListsTest, MaterialsAreNeverLockedInATeamOrTheTarget) {
     EXPECT_THAT(waitFor<MixingMonster>()->materialIds(), ElementsAre(slimes[0], 0, 0, 0, 0));
 }
 
+TEST_F(MonsterListsTest, ThePickersCountLiesInItsPanelInFrontAndClearOfTheButton) {
+    giveSeveral(2, kSlime);
+    logIn();
+    open<SelectMultipleMaterial>(leader(), std::vector<int>{});
+    const Rect panel = findPicture("team_btn_start_bg.png")->getWorldBoundingBox();
+    const Rect button = findPicture("btn_menu_gold.png")->getWorldBoundingBox();
+    const Label* count = findAll<Label>(findPicture("numberbar_base.png")).back();
+    ASSERT_EQ(count->getString(), "6/30");
+    const Rect box = count->getWorldBoundingBox();
+    EXPECT_TRUE(panel.contains(box.origin) && panel.contains({box.maxX(), box.maxY()}));
+    EXPECT_LT(box.maxY(), button.minY());
+
+    // Its white digits are drawn over the panel.
+    const Image image = render();
+    int white = 0;
+    for (int y = static_cast<int>(box.minY()); y < box.maxY(); ++y) {
+        for (int x = static_cast<int>(box.minX()); x < box.maxX(); ++x) {
+            const Color4 pixel = image.at(x, image.height - 1 - y);
+            if (pixel.r > 230 && pixel.g > 230 && pixel.b > 230) ++white;
+        }
+    }
+    EXPECT_GT(white, 50);
+    screenshot("select_materials_count");
+}
+
 TEST_F(MonsterListsTest, OnlyAFittingMonsterOpensMixingOrEvolution) {
     const int fox = give(kFox, 10);
     const int knight = give(kKnight);

@@ -76,6 +76,37 @@ TEST_F(MonsterTeamTest, EditsUpToTheCostCapAndSavesOnLeaving) {
     expectSameAsFreshLogin();
 }
 
+TEST_F(MonsterTeamTest, ThePageArrowsHideNoSlotAndTakeNoTap) {
+    setTeam(1, giveSeveral(kTeamSize, kFox));
+    logIn();
+    openTeams();
+    drag({560, 750}, {200, 750});
+    runSeconds(0.6);
+    ASSERT_EQ(page(), 1);
+
+    std::vector<Sprite*> arrows;
+    for (Sprite* sprite : findAll<Sprite>()) {
+        if (sprite->isShown() && sprite->getPictureName() == "arrow_nextpage.png")
+            arrows.push_back(sprite);
+    }
+    ASSERT_EQ(arrows.size(), 2u);
+    for (const Sprite* arrow : arrows) {
+        for (int slot = 0; slot < kTeamSize; ++slot) {
+            const Rect common = arrow->getWorldBoundingBox().intersection(
+                find<MonsterTeam>()->slotButton(1, slot)->getWorldBoundingBox());
+            EXPECT_TRUE(common.size.width <= 0 || common.size.height <= 0) << "slot " << slot;
+        }
+    }
+    screenshot("team_editing_arrows");
+    // Where the arrow comes nearest to the slots.
+    for (const Sprite* arrow : arrows) {
+        const Rect box = arrow->getWorldBoundingBox();
+        tap(Point(box.center().x > 320 ? box.minX() + 4 : box.maxX() - 4, box.center().y));
+        runSeconds(0.5);
+        EXPECT_FALSE(find<SelectTeammate>() || find<SelectLeader>());
+    }
+}
+
 TEST_F(MonsterTeamTest, SavesOnlyAChangeOfWhichThePageIsOne) {
     logIn();
     openTeams();

@@ -1,11 +1,14 @@
 #include "battle/GameData.h"
 #include "battle/save/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
+#include "engine/scene/Sprite.h"
+#include "monsters/MonsterDetailPopup.h"
 #include "monsters/MonsterTeam.h"
 #include "screens/quest/BackToMainPagePopup.h"
 #include "support/QuestRoadTest.h"
 #include "tutorial/GamePlayTutorialManager.h"
 #include "tutorial/TutorialAlertPopup.h"
+#include "ui/lists/PageScrollMenu.h"
 
 namespace emberlyn {
 namespace {
@@ -37,6 +40,37 @@ TEST_F(SelectTeamTest, TheTeamOnShowStartsTheBattleAndBecomesTheCurrentOne) {
     EXPECT_EQ(player().currentTeamIndex, 1);
     EXPECT_EQ(player().sp, 17);
     expectSameAsFreshLogin();
+}
+
+TEST_F(SelectTeamTest, ThePageArrowsHideNeitherTheLeaderNorTheHelper) {
+    logIn();
+    openArea(4);
+    goToHelpers();
+    chooseHelper();
+    drag({500, 330}, {200, 330});
+    runSeconds(1);
+
+    std::vector<Sprite*> arrows;
+    for (Sprite* sprite : findAll<Sprite>()) {
+        if (sprite->isShown() && sprite->getPictureName() == "arrow_nextpage.png")
+            arrows.push_back(sprite);
+    }
+    ASSERT_EQ(arrows.size(), 2u);
+    const std::vector<PageScrollMenu*> portraits = findAll<PageScrollMenu>();
+    ASSERT_GE(portraits.size(), 2u);
+    for (const Sprite* arrow : arrows) {
+        for (const PageScrollMenu* menu : portraits) {
+            const Rect common = arrow->getWorldBoundingBox().intersection(
+                menu->getChildren().front()->getWorldBoundingBox());
+            EXPECT_TRUE(common.size.width <= 0 || common.size.height <= 0);
+        }
+        // Where the arrow comes nearest to the portraits.
+        const Rect box = arrow->getWorldBoundingBox();
+        tap(Point(box.center().x > 320 ? box.minX() + 4 : box.maxX() - 4, box.center().y));
+        runSeconds(0.5);
+        EXPECT_FALSE(find<MonsterDetailPopup>());
+    }
+    screenshot("quest_team_arrows");
 }
 
 TEST_F(SelectTeamTest, ATeamThatBreaksAConditionOrIsMissingCannotStart) {

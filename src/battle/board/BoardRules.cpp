@@ -120,6 +120,22 @@ JoinVerdict judgeJoin(std::span<const GridPoint> path, std::span<const GridPoint
     return keepsRunRule(joined) ? JoinVerdict::Joined : JoinVerdict::BreaksRunRule;
 }
 
+std::optional<std::pair<int, int>> findMove(std::span<const GridPoint> board) {
+    if (board.size() != kGridPointCount) return std::nullopt;
+    for (const GridPoint& start : board) {
+        for (const GridPoint& end : board) {
+            if (end.pointID == start.pointID) continue;
+            std::vector<GridPoint> next;
+            for (int id : pointsBetween(start.pointID, end.pointID)) next.push_back(board[id]);
+            next.push_back(end);
+            if (judgeJoin({&start, 1}, next, end.pointPosition) == JoinVerdict::Joined) {
+                return std::pair{start.pointID, end.pointID};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 PlayerAttacks touchedOrderToPlayerAttacks(std::span<const GridPoint> path) {
     PlayerAttacks runs;
     for (size_t i = 0; i < path.size();) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "battle/board/GridPoint.h"
@@ -38,6 +39,12 @@ enum class JoinVerdict { Joined, AlreadyInPath, CrossesPath, BreaksRunRule };
 /// Whether `path` may go on with `next`: the points passed over and then the one under `finger`.
 JoinVerdict judgeJoin(std::span<const GridPoint> path, std::span<const GridPoint> next,
                       Point finger);
+/// The first join, if any, with which a run can be begun on the board (its points given in id
+/// order): the point to start on and the one to move to. The finger may take any way between them.
+std::optional<std::pair<int, int>> findMove(std::span<const GridPoint> board);
+inline bool hasMove(std::span<const GridPoint> board) {
+    return findMove(board).has_value();
+}
 
 /// The runs of a path. A point that stands alone is in none.
 PlayerAttacks touchedOrderToPlayerAttacks(std::span<const GridPoint> path);

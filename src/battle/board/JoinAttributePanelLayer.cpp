@@ -20,7 +20,7 @@ namespace emberlyn {
 
 namespace {
 
-enum class BoardAction { Regeneration = 1, SendAttacks, Reset };
+enum class BoardAction { Regeneration = 1, SendAttacks, Reset, DealAnew };
 
 constexpr char kJoinSound[] = "sfx_orb_linked.m4a";
 constexpr char kTransformSound[] = "sfx_orb_clear.m4a";
@@ -138,8 +138,7 @@ bool JoinAttributePanelLayer::isOnBoard(Point location) const {
 }
 
 bool JoinAttributePanelLayer::onTouchBegan(const Touch& touch) {
-    if (finger_ || !data_->mayPlayerMove() || hasActionWithTag(BoardAction::Reset) ||
-        !isOnBoard(touch.location)) {
+    if (finger_ || !data_->mayPlayerMove() || isDealing() || !isOnBoard(touch.location)) {
         return false;
     }
     finger_ = touch.id;
@@ -360,6 +359,23 @@ void JoinAttributePanelLayer::redealAfterReset(const std::vector<int>& ids) {
         view_->setGridPointImage(id);
         view_->scaleOrbForReset(id, 0, OrbBoardView::kOrbScale);
     }
+}
+
+// A board without a move.
+
+void JoinAttributePanelLayer::dealAnewWhenWithoutMove() {
+    if (lesson_->isOn() || hasMove(data_->points)) return;
+
+    for (int deal = 0; deal < kMostDealsForAMove && !hasMove(data_->points); ++deal) {
+        for (GridPoint& point : data_->points) point.setGridPointAttribute(dealOrb(*data_));
+    }
+    for (int id = 0; id < kGridPointCount; ++id) view_->playOrbChange(id);
+    runAction(act::tagged(BoardAction::DealAnew, act::delay(kRegenEffectSeconds)));
+}
+
+/// The orbs under the finger would not be the ones on show.
+bool JoinAttributePanelLayer::isDealing() const {
+    return hasActionWithTag(BoardAction::Reset) || hasActionWithTag(BoardAction::DealAnew);
 }
 
 // The tutorial.

@@ -21,6 +21,9 @@ class OrbBoardView;
 /// and hands the player's runs to `game`.
 class JoinAttributePanelLayer final : public Layer {
 public:
+    /// A board without a move is dealt again this often at most. A fresh deal very seldom has none.
+    static constexpr int kMostDealsForAMove = 8;
+
     static Ref<JoinAttributePanelLayer> create(GameData* data, bool restored, Grid33& panel,
                                                Game& game);
     bool init(GameData* data, bool restored, Grid33& panel, Game& game);
@@ -47,6 +50,10 @@ public:
     /// Forgets the turn's path, with everything that it had set going.
     void clearTouchPointOrder();
     void drawExtraComboPath();
+    /// For the start of a player's turn, before it is saved: deals every orb anew, and again while
+    /// no run can be begun, a few times at most. The orbs shrink and grow back, and take no touch
+    /// meanwhile. Tutorial battles keep the boards of their lessons.
+    void dealAnewWhenWithoutMove();
 
     void onEnter() override;
     void onExit() override;
@@ -77,6 +84,7 @@ private:
     void startRegeneration(const PlayerAttack& run, float delay);
     void regenAttributeForFirstJoint(const std::vector<int>& ids);
     void redealAfterReset(const std::vector<int>& ids);
+    bool isDealing() const;
 
     Grid33& panel() const { return *panel_; }
     std::vector<GridPoint> livePath() const;

@@ -15,6 +15,9 @@ namespace {
 
 using Type = BufferToPlayerType;
 
+/// From the right edge of the screen to the middle of the icons.
+constexpr float kColumnInset = 55;
+
 // Icon numbers by attribute or faction; 0 for none.
 constexpr std::array kShieldIcons{22, 7, 6, 5, 4, 3};
 constexpr std::array kAttributeIcons{0, 12, 11, 10, 9, 8};
@@ -72,6 +75,11 @@ Ref<BufferToPlayerBoard> BufferToPlayerBoard::create() {
     return createNode<BufferToPlayerBoard>();
 }
 
+float BufferToPlayerBoard::columnLeft() {
+    const float iconWidth = createIcon(kAttributeIcons[1])->getWidth();
+    return Director::sharedInstance().getWinSize().width - kColumnInset - iconWidth / 2;
+}
+
 void BufferToPlayerBoard::addRows(const GameData& data, bool animateLast) {
     const auto& buffers = data.buffersToPlayer;
     size_t longest = 1;
@@ -79,7 +87,7 @@ void BufferToPlayerBoard::addRows(const GameData& data, bool animateLast) {
         if (!iconsOf(buffer).empty()) longest = std::max(longest, turnsText(buffer).size());
     }
     const Size window = Director::sharedInstance().getWinSize();
-    const float iconX = window.width - 55 - (longest - 1) * kDigitWidth;
+    const float iconX = window.width - kColumnInset - (longest - 1) * kDigitWidth;
 
     for (size_t row = 0; row < buffers.size(); ++row) {
         const BufferToPlayer& buffer = buffers[row];

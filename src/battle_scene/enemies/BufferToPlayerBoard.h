@@ -8,6 +8,8 @@ namespace emberlyn {
 class BufferToPlayerBoard final : public EffectIconBoard {
 public:
     static Ref<BufferToPlayerBoard> create();
+    /// The left edge of the column of icons on the screen, where its numbers are one digit long.
+    static float columnLeft();
 
 private:
     void addRows(const GameData& data, bool animateLast) override;

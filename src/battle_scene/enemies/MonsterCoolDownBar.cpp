@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle_scene/enemies/BufferToPlayerBoard.h"
 #include "data/TextHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -13,6 +14,10 @@ namespace {
 enum ChildTag { kCaption = 1, kDigitBatch = 2 };
 
 constexpr int kBlinksFromTurns = 3;
+constexpr float kCaptionX = -20;
+constexpr float kFirstDigitX = 20;
+/// Between the counter and the column of the player's buffers.
+constexpr float kBufferClearance = 4;
 
 }  // namespace
 
@@ -23,7 +28,6 @@ Ref<MonsterCoolDownBar> MonsterCoolDownBar::create(int turns) {
 bool MonsterCoolDownBar::init(int turns) {
     addChild(SpriteBatch::create("gamePlay_text_cd_num.png"), 0, kDigitBatch);
     Sprite* caption = addChild(spriteOrBlank("gamePlay_text_cd.png"), 0, kCaption);
-    caption->setPositionX(-20);
     caption->setScale(0.7f);
     caption->setOpacity(0);
     setCoolDownToAttack(turns);
@@ -37,12 +41,9 @@ void MonsterCoolDownBar::setCoolDownToAttack(int turns) {
 
     const Ref<Texture>& texture = batch->getTexture();
     const Size cell(texture->getContentSize().width / 10, texture->getContentSize().height / 2);
-    float x = 20;
     for (const char character : iToS(turns_)) {
         const Rect plain({(character - '0') * cell.width, 0}, cell);
         Sprite* digit = batch->addSprite(plain);
-        digit->setPositionX(x);
-        x += cell.width;
         if (turns_ > kBlinksFromTurns) continue;
 
         const Rect lit({plain.minX(), cell.height}, cell);
@@ -51,6 +52,32 @@ void MonsterCoolDownBar::setCoolDownToAttack(int turns) {
                               (turns_ - 1) * 0.2f * turns_ + 0.1f, Animation::kForever);
         AnimationCache::sharedInstance().add("ANIMATION_NAME_MONSTER_CD", blink);
         digit->runAction(act::animate(blink));
+    }
+    layOut();
+}
+
+void MonsterCoolDownBar::onEnter() {
+    Node::onEnter();
+    layOut();
+}
+
+void MonsterCoolDownBar::layOut() {
+    SpriteBatch* batch = getNumSpriteBatchNode();
+    const float cellWidth = batch->getTexture()->getContentSize().width / 10;
+    const float digits = static_cast<float>(batch->getChildren().size());
+
+    // The counter of an enemy at the right end of a wave, a large one above all, would lie under
+    // the player's buffers at the right edge: it moves left until it is clear of them.
+    float shift = 0;
+    if (getParent() && isRunning()) {
+        const float right = convertToWorldSpace({kFirstDigitX + (digits - 0.5f) * cellWidth, 0}).x;
+        shift = std::min(0.f, BufferToPlayerBoard::columnLeft() - kBufferClearance - right);
+    }
+    getChildByTag(kCaption)->setPositionX(kCaptionX + shift);
+    float x = kFirstDigitX + shift;
+    for (const auto& digit : batch->getChildren()) {
+        digit->setPositionX(x);
+        x += cellWidth;
     }
 }
 

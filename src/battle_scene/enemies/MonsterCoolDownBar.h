@@ -6,7 +6,8 @@ namespace emberlyn {
 
 class SpriteBatch;
 
-/// The turns until an enemy attacks. The digits blink faster the closer the attack is.
+/// The turns until an enemy attacks. The digits blink faster the closer the attack is. On the
+/// screen it keeps clear of the column of the player's buffers.
 class MonsterCoolDownBar final : public Node {
 public:
     static Ref<MonsterCoolDownBar> create(int turns);
@@ -18,8 +19,11 @@ public:
 
     SpriteBatch* getNumSpriteBatchNode() const;
 
+    void onEnter() override;
+
 private:
     std::vector<Node*> sprites() const;
+    void layOut();
 
     int turns_ = 0;
 };

@@ -9,6 +9,16 @@ namespace emberlyn {
 namespace {
 
 constexpr int kDropsPerRow = 5;
+/// Between the lowest row of drops and the edge of their box.
+constexpr float kDropMargin = 4;
+
+// Neighbouring drops overlap a little, where their pictures are clear.
+float rowWidth(Size cell, int columns) {
+    return cell.width + (columns - 1) * (cell.width - 6);
+}
+float rowsHeight(Size cell, int rows) {
+    return 1 + cell.height + (rows - 1) * (cell.height - 10);
+}
 
 Ref<ShadowLabelTTF> figureLabel(Size area, VAlign vertical = VAlign::Center) {
     return ShadowLabelTTF::create("0", style::kNumberFont, 32, area, HAlign::Left, vertical);
@@ -60,9 +70,23 @@ void ResultBoard::addExperience(int playerExp) {
     oldBar_ = addBar("win_expBar_yellow.png");
 }
 
+ResultBoard::DropLayout ResultBoard::dropLayout(int count, Size room, Size cell) {
+    DropLayout best{kDropsPerRow, 1};
+    if (count <= kDropsPerRow) return best;
+    best.scale = 0;
+    for (int columns = kDropsPerRow; columns <= count; ++columns) {
+        const int rows = (count + columns - 1) / columns;
+        const float scale = std::min(
+            {1.f, room.width / rowWidth(cell, columns), room.height / rowsHeight(cell, rows)});
+        if (scale > best.scale) best = {columns, scale};
+    }
+    return best;
+}
+
 void ResultBoard::addDrops(const std::vector<int>& kinds,
                            const std::function<void(int)>& onPressed) {
-    placePicture(this, "popup_win_box3.png", 0.5, 0.38)->setScaleY(0.79f);
+    Sprite* box = placePicture(this, "popup_win_box3.png", 0.5, 0.38);
+    box->setScaleY(0.79f);
     Sprite* emblem = placePicture(this, "loading_mage.png", 0.5, 0.38);
     emblem->setOpacity(63);
     emblem->setScale(1.2f);
@@ -70,15 +94,26 @@ void ResultBoard::addDrops(const std::vector<int>& kinds,
     Node* area = place(this, Node::create(), 0.5, 0.326, anchor::kCenter);
     area->setContentSize({getWidth() * 0.805, getHeight() * 0.42});
     Menu* menu = area->addChild(Menu::create(), 1);
+
+    // Five a row, as long as two rows hold them; more drops are made smaller, and may fill longer
+    // rows, so that all of them lie in the box.
+    const Size cell = spriteOrBlank("monsterIcon_none_bg.png")->getContentSize() * kIconScale;
+    const Size room{area->getWidth(),
+                    area->getBoundingBox().maxY() - box->getBoundingBox().minY() - kDropMargin};
+    const DropLayout layout = dropLayout(static_cast<int>(kinds.size()), room, cell);
+    dropScale_ = kIconScale * layout.scale;
+    const float width = rowWidth(cell, layout.columns) * layout.scale;
+    const float left = layout.scale < 1 ? (room.width - width) / 2 : 0;
+
     for (int i = 0; const int kind : kinds) {
         const auto cover = spriteOrBlank("monsterIcon_none_bg.png");
         placePicture(cover, "monsterIcon_none.png");
         placePicture(cover, "monsterIcon_none_icon.png");
-        cover->setScale(kIconScale);
-        const Size cell = cover->getContentSize() * kIconScale;
+        cover->setScale(dropScale_);
         const Point position{
-            cell.width / 2 + i % kDropsPerRow * (cell.width - 6),
-            area->getHeight() - cell.height / 2 - 1 - i / kDropsPerRow * (cell.height - 10)};
+            left + (cell.width / 2 + i % layout.columns * (cell.width - 6)) * layout.scale,
+            area->getHeight() -
+                (cell.height / 2 + 1 + i / layout.columns * (cell.height - 10)) * layout.scale};
 
         const int element =
             MonsterMasterList::sharedList().getMonsterInfoWithID(kind).element_main_id;
@@ -87,7 +122,7 @@ void ResultBoard::addDrops(const std::vector<int>& kinds,
                                          [onPressed, i](MenuItem*) { onPressed(i); });
         icon->setEnabled(false);
         icon->setScaleX(0);
-        icon->setScaleY(kIconScale);
+        icon->setScaleY(dropScale_);
         drops_.push_back({placeAt(area, cover, position), placeAt(menu, icon, position)});
         ++i;
     }
@@ -109,8 +144,8 @@ void ResultBoard::showExp(int gained, int level) {
 void ResultBoard::turnDropOver(size_t index, std::function<void()> onShown) {
     constexpr float kHalfTurn = 0.125f;
     const Drop& drop = drops_.at(index);
-    drop.cover->runAction(act::scaleTo(kHalfTurn, 0, kIconScale));
-    drop.icon->runAction(act::sequence(act::delay(kHalfTurn), act::scaleTo(kHalfTurn, kIconScale),
+    drop.cover->runAction(act::scaleTo(kHalfTurn, 0, dropScale_));
+    drop.icon->runAction(act::sequence(act::delay(kHalfTurn), act::scaleTo(kHalfTurn, dropScale_),
                                        act::call(std::move(onShown))));
 }
 
@@ -119,7 +154,7 @@ void ResultBoard::revealAllDrops() {
         drop.cover->stopAllActions();
         drop.cover->setScale(0);
         drop.icon->stopAllActions();
-        drop.icon->setScale(kIconScale);
+        drop.icon->setScale(dropScale_);
         drop.icon->setEnabled(true);
     }
 }

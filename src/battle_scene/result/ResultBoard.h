@@ -35,8 +35,18 @@ public:
     /// Shows every drop at once, and lets it be pressed.
     void revealAllDrops();
     MenuItem* getDropIcon(size_t index) const { return drops_.at(index).icon; }
+    /// The scale of a shown drop: kIconScale, or less when many drops must fit into the box.
+    float getDropScale() const { return dropScale_; }
 
     static constexpr float kIconScale = 0.67f;
+
+    /// How `count` drops of that size fill the room: how many a row, and how much smaller than
+    /// usual (1 when they fit as they are).
+    struct DropLayout {
+        int columns;
+        float scale;
+    };
+    static DropLayout dropLayout(int count, Size room, Size cell);
 
 private:
     struct Drop {
@@ -55,6 +65,7 @@ private:
     Node* gainBar_ = nullptr;
     Node* oldBar_ = nullptr;
     std::vector<Drop> drops_;
+    float dropScale_ = kIconScale;
 };
 
 }  // namespace emberlyn

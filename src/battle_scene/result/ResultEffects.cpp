@@ -58,15 +58,16 @@ void ResultEffects::playGems(int gems, std::function<void()> onFinished) {
     text->runAction(sequence(delay(0.2f), fadeIn(0.2f), delay(1.9f), fadeOut(0.1f)));
 }
 
-void ResultEffects::playRareDrop(Point iconPosition, int rarity, std::function<void()> onFinished) {
-    highlightIcon(iconPosition);
+void ResultEffects::playRareDrop(Point iconPosition, float iconScale, int rarity,
+                                 std::function<void()> onFinished) {
+    highlightIcon(iconPosition, iconScale);
     playBanner(1, (rarity - 1) * 0.1f + 1.4f, std::move(onFinished));
     stampRarity(rarity);
 }
 
-void ResultEffects::highlightIcon(Point position) {
+void ResultEffects::highlightIcon(Point position, float scale) {
     const Point offset = position - getContentSize().center();
-    addPicture("monsterIcon_effect.png", offset, ResultBoard::kIconScale, 0)
+    addPicture("monsterIcon_effect.png", offset, scale, 0)
         ->runAction(repeat(sequence(fadeIn(0.2f), fadeOut(0.2f)), 2));
     for (const float wait : {0.4f, 0.6f}) {
         addPicture("gamePlay_magicCircle_effect2.png", offset, 0)

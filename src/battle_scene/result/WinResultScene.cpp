@@ -203,8 +203,8 @@ void WinResultScene::onOneItemShow() {
     }
     const int rarity = MonsterMasterList::sharedList().getMonsterInfoWithID(kind).rarity;
     if (rarity < kRareFrom) return onOneItemShownFinished();
-    effects_->playRareDrop(board_->getDropIcon(dropIndex_)->getWorldPosition(), rarity,
-                           [this] { onOneItemShownFinished(); });
+    effects_->playRareDrop(board_->getDropIcon(dropIndex_)->getWorldPosition(),
+                           board_->getDropScale(), rarity, [this] { onOneItemShownFinished(); });
 }
 
 void WinResultScene::onOneItemShownFinished() {

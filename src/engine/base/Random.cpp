@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 namespace emberlyn::Random {
 namespace {
@@ -11,12 +12,18 @@ std::mt19937& generator32() {
     return generator;
 }
 
+std::function<std::uint32_t()>& replacement32() {
+    static std::function<std::uint32_t()> source;
+    return source;
+}
+
 // A state of our own, so that no library's use of the generator disturbs the game's draws.
 unsigned short state48[3] = {0x330E, 0, 0};
 
 }  // namespace
 
 std::uint32_t next32() {
+    if (replacement32()) return replacement32()();
     return static_cast<std::uint32_t>(generator32()());
 }
 
@@ -26,6 +33,10 @@ int below(int bound) {
 
 void seed32(std::uint32_t seed) {
     generator32().seed(seed);
+}
+
+void replace32(std::function<std::uint32_t()> source) {
+    replacement32() = std::move(source);
 }
 
 std::int32_t next48() {

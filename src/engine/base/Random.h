@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 /// The game's two random generators, for the main thread.
 namespace emberlyn::Random {
@@ -10,6 +11,8 @@ std::uint32_t next32();
 /// next32 reduced by modulo; 0 when `bound` is not positive.
 int below(int bound);
 void seed32(std::uint32_t seed);
+/// Takes the uniform numbers from `source` in place of the generator, until called with none.
+void replace32(std::function<std::uint32_t()> source);
 
 /// The standard 48-bit generator: as lrand48 (31 bits) and srand48.
 std::int32_t next48();

@@ -45,6 +45,10 @@ public:
     virtual void onTouchesEnded(std::span<const Touch>) {}
     virtual void onTouchesCancelled(std::span<const Touch>) {}
 
+    /// The mouse wheel, turned over a point by as much as a finger would drag, in world space.
+    /// True when the wheel stops here; a layer that neither scrolls nor covers lets it pass.
+    virtual bool onWheelScrolled(Point /*location*/, Point /*distance*/) { return false; }
+
     void onEnter() override;
     void onExit() override;
 

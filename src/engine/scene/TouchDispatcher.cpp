@@ -63,6 +63,13 @@ void TouchDispatcher::touchCancelled(int id) {
     if (fingers_.contains(id)) follow(id, fingers_[id].touch.location, Phase::Cancelled);
 }
 
+void TouchDispatcher::wheelScrolled(Point location, Point distance) {
+    for (const auto& registration : std::vector(registrations_)) {
+        const Ref<Layer> layer = registration->layer;
+        if (layer && layer->onWheelScrolled(location, distance)) return;
+    }
+}
+
 void TouchDispatcher::follow(int id, Point location, Phase phase) {
     const auto found = fingers_.find(id);
     if (found == fingers_.end()) return;

@@ -18,6 +18,9 @@ public:
     void touchMoved(int id, Point location);
     void touchEnded(int id, Point location);
     void touchCancelled(int id);
+    /// The mouse wheel over a point, turned by as much as a finger would drag. The layers are asked
+    /// in the order of touches, until one stops it.
+    void wheelScrolled(Point location, Point distance);
 
     void add(Layer& layer);
     void remove(const Layer& layer);

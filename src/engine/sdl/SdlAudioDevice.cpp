@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <map>
 #include <utility>
+
+#include "engine/base/Log.h"
 
 namespace emberlyn {
 namespace {
@@ -56,13 +59,44 @@ private:
     std::array<int, kChannels> playing_{};
 };
 
+/// Keeps ALSA, while it lives, from writing to standard error. Without a sound card ALSA tells
+/// the terminal about every step of its search for one; the one line that matters is ours. SDL
+/// loads ALSA by itself, so it is reached only when SDL has loaded it.
+class QuietAlsa final {
+public:
+    QuietAlsa() : alsa_(dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
+        if (alsa_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(alsa_, kSetHandler));
+        if (setHandler_) setHandler_(&ignore);
+    }
+    ~QuietAlsa() {
+        // Null brings back ALSA's own handler.
+        if (setHandler_) setHandler_(nullptr);
+        if (alsa_) dlclose(alsa_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error,
+                             const char* format, ...);
+    using SetHandler = int (*)(Handler);
+    static constexpr const char* kSetHandler = "snd_lib_error_set_handler";
+
+    static void ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* alsa_;
+    SetHandler setHandler_ = nullptr;
+};
+
 }  // namespace
 
 std::shared_ptr<AudioDevice> openSdlAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
-        return std::make_shared<SdlAudioDevice>();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        const QuietAlsa quiet;
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+            return std::make_shared<SdlAudioDevice>();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    logDebug("no sound device ({}); playing silently", SDL_GetError());
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/Menu.h"
 
+#include "engine/widgets/ScrollView.h"
+
 namespace emberlyn {
 
 Menu::Menu() {
@@ -48,6 +50,17 @@ void Menu::onTouchEnded(const Touch&) {
 
 void Menu::onTouchCancelled(const Touch&) {
     releaseHeldItem();
+}
+
+bool Menu::onWheelScrolled(Point location, Point distance) {
+    if (!enabled_ || !itemAt(location)) return false;
+    for (Node* node = getParent(); node; node = node->getParent()) {
+        if (auto* view = dynamic_cast<ScrollView*>(node)) {
+            view->onWheelScrolled(location, distance);
+            break;
+        }
+    }
+    return true;
 }
 
 void Menu::onTouchesDropped() {

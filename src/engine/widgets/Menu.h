@@ -32,6 +32,9 @@ public:
     /// Activates the item that is held; the touch itself is not looked at.
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    /// A button hands the wheel to the scroll view that it sits in; any other, or a blocker, stops
+    /// it.
+    bool onWheelScrolled(Point location, Point distance) override;
 
 protected:
     void onTouchesDropped() override;

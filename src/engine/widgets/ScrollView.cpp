@@ -132,6 +132,19 @@ void ScrollView::onTouchCancelled(const Touch& touch) {
     settle();
 }
 
+bool ScrollView::onWheelScrolled(Point location, Point distance) {
+    if (!isShown() || !getWorldBoundingBox().contains(location) || isClippedAt(location))
+        return false;
+    if (isDragging()) return true;
+    if (direction_ == ScrollDirection::Horizontal && distance.x == 0) distance = {-distance.y, 0};
+    const Point along =
+        alongDirection(convertToNodeSpace(location + distance) - convertToNodeSpace(location));
+    unschedule(kDecelerationTimer);
+    const Point offset = getContentOffset() + along;
+    setContentOffset(offset + alongDirection(withinBounds(offset) - offset));
+    return true;
+}
+
 void ScrollView::onTouchesDropped() {
     touchId_.reset();
     touchMoved_ = false;

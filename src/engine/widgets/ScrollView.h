@@ -59,6 +59,10 @@ public:
     /// Deceleration is a timer of the view, so unscheduleAll stops it.
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    /// Moves the view as a drag by that distance would, but no further than its bounds, since a
+    /// wheel never lets go for it to spring back. A wheel that turns only up and down moves a
+    /// sideways view sideways. It takes the wheel wherever it takes a touch.
+    bool onWheelScrolled(Point location, Point distance) override;
 
 protected:
     /// Runs after every change of the offset, and tells the delegate.

@@ -35,6 +35,9 @@ constexpr double kMemberX[] = {0.095, 0.2614, 0.4165, 0.5717, 0.726};
 constexpr double kHelperX = 0.906;
 constexpr double kSlotY = 0.41;
 constexpr float kIconScale = 0.77f;
+/// The arrows that mark more teams stand just below the portraits: level with them they would
+/// hide half of the leader and of the helper.
+constexpr float kArrowBelowTop = 706;
 
 /// By slot, with an empty record for an empty one.
 std::vector<PlayerMonster> membersOf(const std::vector<int>& team) {
@@ -89,7 +92,8 @@ void SelectTeam::addTeamPages() {
     if (player.currentTeamIndex < 0 || player.currentTeamIndex >= count)
         player.currentTeamIndex = 0;
 
-    pages_ = addChild(PageScrollLayer::create(getContentSize(), getHeight() - 615, 20, count));
+    pages_ = addChild(
+        PageScrollLayer::create(getContentSize(), getHeight() - kArrowBelowTop, 20, count));
     for (int page = 0; page < count; ++page) addTeamPage(page);
     pages_->setCurrentPage(player.currentTeamIndex);
     slideFromBottom(pages_);
