@@ -173,6 +173,17 @@ TEST_F(EnemyTurnTest, DebuffsHoldForTheirTurnsAndAreUndone) {
     EXPECT_NE(findPicture("gamePlay_hp_bar_fire.png", &enemy()), nullptr);
 }
 
+TEST_F(EnemyTurnTest, ADebuffGivenAfterAnotherEndedTakesAnIndexOfItsOwn) {
+    startBattle({{}}, {{{}}});
+    enemy().addDebuffer(*MonsterDebuffer::createTurnDelayDebuffer("", 1));
+    enemy().addDebuffer(*MonsterDebuffer::createBreakDefendDebuffer("", 50, 3));
+    playRun('F');
+    ASSERT_EQ(enemy().debuffers.size(), 1u);
+    // The index tags the debuff's icon, which a poison's hit makes pulse.
+    enemy().addDebuffer(*MonsterDebuffer::createMonsterChangeAttributeDebuffer("", 2));
+    EXPECT_NE(enemy().debuffers[0]->index, enemy().debuffers[1]->index);
+}
+
 TEST_F(EnemyTurnTest, ADelayOrChangeOfNoTurnsEndsAtItsNextCount) {
     // As a table entry without "max_turn" makes them.
     startBattle({{}}, {{{}}});

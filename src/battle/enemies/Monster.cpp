@@ -158,7 +158,13 @@ void Monster::addDebuffer(const MonsterDebuffer& debuffer) {
     copy->attack = debuffer.attack;
     copy->maxTurn = debuffer.maxTurn;
     copy->turnLeft = debuffer.turnLeft;
+    // Its place in the list, unless a debuff that outlived earlier ones holds that already: the
+    // index tags its icon on the board.
     copy->index = static_cast<int>(debuffers.size());
+    while (std::ranges::any_of(debuffers,
+                               [&](const auto& held) { return held->index == copy->index; })) {
+        ++copy->index;
+    }
     addChild(copy, 1);
     debuffers.push_back(copy);
 }

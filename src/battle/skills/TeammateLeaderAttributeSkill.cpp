@@ -53,6 +53,14 @@ void TeammateLeaderAttributeSkill::executeSkill() {
     } else if (type == HPConditionSmallerThan || type == HPConditionEqualBiggerThan) {
         observe(kHPPercentageDidChange,
                 [this](const Value& payload) { hpPercentageDidChangeNotification(payload); });
+        // A new battle starts with the HP full: a bonus whose condition holds from the start fills
+        // the HP as the others do. Later it comes and goes with the reports, and heals nobody.
+        if (hpFollowsMaximum) {
+            const GameData& data = gameData();
+            const int percentage =
+                truncateToInt(TeamHPBar::percentageOf(data.getCurrentHP(), data.totalBufferHP));
+            setBuffering(isConditionMet(percentage), true);
+        }
     } else if (isPerTurnBonus(type)) {
         observe(kMarkComboFinished,
                 [this](const Value& payload) { markComboFinishedNotification(payload); });
@@ -62,8 +70,12 @@ void TeammateLeaderAttributeSkill::executeSkill() {
 void TeammateLeaderAttributeSkill::hpPercentageDidChangeNotification(const Value& payload) {
     const Value& percentage = payload[kPercentageKey];
     if (percentage.isNull()) return;
-    const bool isLow = conditionPercentage(percentage) < hpCondition;
-    setBuffering(subType() == HPConditionSmallerThan ? isLow : !isLow);
+    setBuffering(isConditionMet(conditionPercentage(percentage)));
+}
+
+bool TeammateLeaderAttributeSkill::isConditionMet(int percentage) const {
+    const bool isLow = percentage < hpCondition;
+    return subType() == HPConditionSmallerThan ? isLow : !isLow;
 }
 
 /// The HP per cent of the maximum without this skill's own bonus: applying or undoing a bonus that

@@ -33,6 +33,8 @@ private:
     void markComboFinishedNotification(const Value& payload);
     bool isTurnConditionMet(const Value& payload) const;
     int conditionPercentage(const Value& percentage) const;
+    /// Whether the HP condition holds at an HP per cent.
+    bool isConditionMet(int percentage) const;
     bool raisesHP() const;
     std::set<Attribute> attackedAttributes(const PlayerAttacks& attacks, std::size_t count) const;
 

@@ -83,7 +83,7 @@ TEST_F(LeaderSkills, ABonusForATurnsRunsLastsForThatTurn) {
     }
 }
 
-TEST_F(LeaderSkills, AConditionalBonusToHPNeitherFillsTheHPNorUndoesItself) {
+TEST_F(LeaderSkills, AConditionalBonusToHPFillsTheHPOnlyAtTheStartAndNeverUndoesItself) {
     // No packaged skill raises the HP on a condition, but a table that replaces them may.
     Dictionary table = skillTable("leaderskill.plist");
     for (const char* code : {"desperate_fury", "high_spirits", "combo_rhythm"}) {
@@ -119,11 +119,12 @@ TEST_F(LeaderSkills, AConditionalBonusToHPNeitherFillsTheHPNorUndoesItself) {
     EXPECT_EQ(data().getCurrentHP(), 1500);
     EXPECT_TRUE(staysPut());
 
-    // From 80 per cent it is doubled: at once in a new battle, and again in a resumed one.
+    // From 80 per cent it is doubled: at once in a new battle, which starts full, and again in a
+    // resumed one, which keeps its HP.
     team[0].leaderSkill = "high_spirits";
     begin();
     EXPECT_EQ(data().totalBufferHP, 12000);
-    EXPECT_EQ(data().getCurrentHP(), 6000);
+    EXPECT_EQ(data().getCurrentHP(), 12000);
     EXPECT_TRUE(staysPut());
     setTeamHP(5000);
     GameSaveManager::saveGameWithData(&data());
