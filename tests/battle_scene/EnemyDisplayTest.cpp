@@ -134,6 +134,25 @@ TEST_F(EnemyDisplayTest, TheDamageNumbersOfCloseNeighboursKeepApart) {
     }
 }
 
+TEST_F(EnemyDisplayTest, EachDamageNumberTakesTheScaleItNeeds) {
+    startBattle({{}}, {fiveSmall()});
+    MonsterScoreNode* number = layer().addChild(MonsterScoreNode::create(&enemy(0)), 3);
+    number->setPosition(enemy(0).getPosition());
+    const float room = enemy(0).getWidth() + 5;
+    for (const int damage : {12, 1234567890, 12}) {
+        number->updateAttackScore(damage);
+        const auto& digits = number->getChildren().front()->getChildren();
+        const float width = digits.back()->getWorldBoundingBox().maxX() -
+                            digits.front()->getWorldBoundingBox().minX();
+        if (damage == 12) {
+            EXPECT_FLOAT_EQ(number->getScale(), 1.2f);
+        } else {
+            EXPECT_LT(number->getScale(), 1.2f);
+            EXPECT_LE(width, room + 0.01f);
+        }
+    }
+}
+
 TEST_F(EnemyDisplayTest, ACounterKeepsClearOfThePlayersBuffers) {
     startBattle({{}},
                 {{{.coolDown = 12, .kind = 3}, {.attribute = Water, .coolDown = 12, .kind = 6}},
