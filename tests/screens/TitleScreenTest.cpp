@@ -12,7 +12,34 @@
 namespace emberlyn {
 namespace {
 
-using TitleScreenTest = AccountScreensTest;
+class TitleScreenTest : public AccountScreensTest {
+protected:
+    /// Puts a stand-in between the game and the server. While `disagreeing`, it makes the answers
+    /// to the actions that `picks` chooses from their request name a newer master list than the
+    /// server's content answers do.
+    void disagreeOnTheMasterList(std::function<bool(const std::string& request)> picks) {
+        const std::string newer =
+            fmt::format(R"("download_monster_master_version":{})", server().masterVersion() + 1);
+        between_ = std::make_unique<LoopbackServer>(
+            [this, picks, newer](const httplib::Request& request, httplib::Response& response) {
+                std::string body = fetch(request.body);
+                if (disagreeing && picks(request.body)) {
+                    body = std::regex_replace(
+                        body, std::regex(R"("download_monster_master_version":\d+)"), newer);
+                }
+                response.set_content(body, "application/json");
+            });
+        Configuration::sharedInstance().serverEndpoint = between_->url();
+    }
+    static bool isAction(const std::string& request, const char* action) {
+        return request.find(std::string("api_action=") + action) != std::string::npos;
+    }
+
+    std::atomic<bool> disagreeing = true;
+
+private:
+    std::unique_ptr<LoopbackServer> between_;
+};
 
 TEST_F(TitleScreenTest, TheLogoLeadsToTheTermsWhichAreAskedUntilAgreed) {
     Settings::sharedInstance().setString(setting::kTermsAgreedVersion, "older_terms.html");
@@ -71,18 +98,8 @@ TEST_F(TitleScreenTest, ALostMasterListIsFetchedAloneAndARetryAsksForThePackages
 
 TEST_F(TitleScreenTest, ALoginThatDisagreesWithTheDownloadOffersARetryInsteadOfDownloadingAgain) {
     knownAccount();
-    // Between the game and the server: the logins name a newer master list than the downloads.
-    std::atomic<bool> disagreeing = true;
-    const std::string newer =
-        fmt::format(R"("download_monster_master_version":{})", server().masterVersion() + 1);
-    LoopbackServer between([&](const httplib::Request& request, httplib::Response& response) {
-        std::string body = fetch(request.body);
-        if (disagreeing && request.body.find("api_action=AutoStartGame") != std::string::npos)
-            body = std::regex_replace(body, std::regex(R"("download_monster_master_version":\d+)"),
-                                      newer);
-        response.set_content(body, "application/json");
-    });
-    Configuration::sharedInstance().serverEndpoint = between.url();
+    disagreeOnTheMasterList(
+        [](const std::string& request) { return isAction(request, "AutoStartGame"); });
     const int installed = server().requestCount("GetMonsterMasterList");
     const auto requests = [&] {
         return std::vector{server().requestCount("AutoStartGame"),
@@ -108,6 +125,43 @@ TEST_F(TitleScreenTest, ALoginThatDisagreesWithTheDownloadOffersARetryInsteadOfD
     waitFor<BasePopup>(60);
     EXPECT_EQ(requests(), (std::vector{4, 3, 3}));
     EXPECT_FALSE(find<ContentDownloadLayer>());
+}
+
+TEST_F(TitleScreenTest, AnAnswerThatLaterDisagreesWithTheDownloadOffersARetryOnTheTitle) {
+    knownAccount();
+    server().raiseMasterVersion();
+    disagreeing = false;
+    disagreeOnTheMasterList([](const std::string& request) {
+        return !isAction(request, "GetMonsterDownloadZip") &&
+               !isAction(request, "GetMonsterMasterList");
+    });
+    const int installed = server().requestCount("GetMonsterMasterList");
+    const auto downloads = [&] {
+        return std::vector{server().requestCount("GetMonsterDownloadZip"),
+                           server().requestCount("GetMonsterMasterList") - installed};
+    };
+    tapTitle();
+    closePopups();
+    waitFor<MainPage>(2);
+    EXPECT_EQ(downloads(), (std::vector{1, 1})) << "package lists, master lists";
+
+    // An answer on the home page names a master list that the content answers do not give.
+    disagreeing = true;
+    press("btn_mainpage_message.png");
+    waitFor<TapStart>(5);
+    waitForText(getStringWithKey("Unable_to_connect_to_server"), 5);
+    runSeconds(10);
+    tap({320, 600});
+    runSeconds(10);
+    EXPECT_EQ(downloads(), (std::vector{1, 1}));
+    EXPECT_EQ(findAll<ContentDownloadLayer>().size(), 1u);
+    screenshot("account_content_mismatch_later");
+
+    disagreeing = false;
+    pressKey("Retry");
+    closePopups();
+    waitFor<MainPage>(2);
+    EXPECT_EQ(downloads(), (std::vector{2, 2}));
 }
 
 TEST_F(TitleScreenTest, TheLastLoginsBannerOpensItsLinkAndMayComeTooLate) {
