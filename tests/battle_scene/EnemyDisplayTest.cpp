@@ -167,11 +167,16 @@ TEST_F(EnemyDisplayTest, ACounterKeepsClearOfThePlayersBuffers) {
         layer().refreshBufferToPlayerIcon(false);
     };
     const auto expectClear = [this](int count) {
+        const BufferToPlayerBoard* board = layer().getBufferToPlayerBoard();
+        float iconsLeft = 1e9f;
+        for (const Sprite* icon : board->getIcons())
+            iconsLeft = std::min(iconsLeft, icon->getWorldBoundingBox().minX());
+        EXPECT_FLOAT_EQ(board->columnLeft(), iconsLeft);
         for (int i = 0; i < count; ++i) {
             for (const Node* part : findAll<Sprite>(enemy(i).getMonsterCoolDownBar())) {
                 const Rect box = part->getWorldBoundingBox();
-                EXPECT_LT(box.maxX(), BufferToPlayerBoard::columnLeft()) << "enemy " << i;
-                for (const Sprite* icon : layer().getBufferToPlayerBoard()->getIcons()) {
+                EXPECT_LT(box.maxX(), board->columnLeft()) << "enemy " << i;
+                for (const Sprite* icon : board->getIcons()) {
                     const Size common = box.intersection(icon->getWorldBoundingBox()).size;
                     EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "enemy " << i;
                 }
@@ -188,6 +193,13 @@ TEST_F(EnemyDisplayTest, ACounterKeepsClearOfThePlayersBuffers) {
     screenshot("enemies_large_counters");
     expectClear(2);
     enemy(1).setCoolDownToAttackLeft(123);
+    expectClear(2);
+
+    // Numbers of two digits move the column left, and the counter with it.
+    data().addBufferToPlayer(BufferToPlayer::createAttackAllBuffer("", 12, {}, {}));
+    layer().refreshBufferToPlayerIcon(false);
+    runSeconds(0.3);
+    screenshot("enemies_large_counters_beside_long_buffers");
     expectClear(2);
 
     for (Monster* monster : layer().getAllAliveMonsters()) kill(*monster);
