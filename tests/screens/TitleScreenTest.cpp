@@ -1,45 +1,13 @@
-#include <atomic>
-#include <regex>
-
 #include "AccountScreensTest.h"
 #include "content/ContentDownloadLayer.h"
-#include "data/Configuration.h"
 #include "screens/account/CompanyLogo.h"
 #include "screens/account/SelectUser.h"
-#include "support/LoopbackServer.h"
 #include "ui/AppUpdatePopup.h"
 
 namespace emberlyn {
 namespace {
 
-class TitleScreenTest : public AccountScreensTest {
-protected:
-    /// Puts a stand-in between the game and the server. While `disagreeing`, it makes the answers
-    /// to the actions that `picks` chooses from their request name a newer master list than the
-    /// server's content answers do.
-    void disagreeOnTheMasterList(std::function<bool(const std::string& request)> picks) {
-        const std::string newer =
-            fmt::format(R"("download_monster_master_version":{})", server().masterVersion() + 1);
-        between_ = std::make_unique<LoopbackServer>(
-            [this, picks, newer](const httplib::Request& request, httplib::Response& response) {
-                std::string body = fetch(request.body);
-                if (disagreeing && picks(request.body)) {
-                    body = std::regex_replace(
-                        body, std::regex(R"("download_monster_master_version":\d+)"), newer);
-                }
-                response.set_content(body, "application/json");
-            });
-        Configuration::sharedInstance().serverEndpoint = between_->url();
-    }
-    static bool isAction(const std::string& request, const char* action) {
-        return request.find(std::string("api_action=") + action) != std::string::npos;
-    }
-
-    std::atomic<bool> disagreeing = true;
-
-private:
-    std::unique_ptr<LoopbackServer> between_;
-};
+using TitleScreenTest = AccountScreensTest;
 
 TEST_F(TitleScreenTest, TheLogoLeadsToTheTermsWhichAreAskedUntilAgreed) {
     Settings::sharedInstance().setString(setting::kTermsAgreedVersion, "older_terms.html");
@@ -100,11 +68,10 @@ TEST_F(TitleScreenTest, ALoginThatDisagreesWithTheDownloadOffersARetryInsteadOfD
     knownAccount();
     disagreeOnTheMasterList(
         [](const std::string& request) { return isAction(request, "AutoStartGame"); });
-    const int installed = server().requestCount("GetMonsterMasterList");
     const auto requests = [&] {
-        return std::vector{server().requestCount("AutoStartGame"),
-                           server().requestCount("GetMonsterDownloadZip"),
-                           server().requestCount("GetMonsterMasterList") - installed};
+        std::vector<int> counts = downloads();
+        counts.insert(counts.begin(), server().requestCount("AutoStartGame"));
+        return counts;
     };
 
     tapTitle();
@@ -135,11 +102,6 @@ TEST_F(TitleScreenTest, AnAnswerThatLaterDisagreesWithTheDownloadOffersARetryOnT
         return !isAction(request, "GetMonsterDownloadZip") &&
                !isAction(request, "GetMonsterMasterList");
     });
-    const int installed = server().requestCount("GetMonsterMasterList");
-    const auto downloads = [&] {
-        return std::vector{server().requestCount("GetMonsterDownloadZip"),
-                           server().requestCount("GetMonsterMasterList") - installed};
-    };
     tapTitle();
     closePopups();
     waitFor<MainPage>(2);
