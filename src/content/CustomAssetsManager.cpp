@@ -25,7 +25,6 @@ void CustomAssetsManager::removeTemporaryFiles() {
     Files::remove(temporaryPackagePath());
     std::error_code ignored;
     std::filesystem::remove_all(unpackingFolderOf(temporaryPackagePath()), ignored);
-    std::filesystem::remove_all(replacedFolderOf(temporaryPackagePath()), ignored);
 }
 
 CustomAssetsManager::CustomAssetsManager(std::string packageUrl,

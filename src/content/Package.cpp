@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -88,78 +86,25 @@ bool extractAll(const std::string& archivePath, const std::string& folder,
     return true;
 }
 
-/// One entry moved into place, and how to take it back.
-struct Move {
-    fs::path entry;
-    fs::path target;
-    bool madeFolder = false;
-    /// Where the file that it replaced waits; empty when there was none.
-    fs::path replaced;
-};
-
-/// Puts back what the moves did, the last first.
-void undo(const std::vector<Move>& moves) {
-    std::error_code ignored;
-    for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
-        if (move->madeFolder) {
-            fs::remove(move->target, ignored);
-            continue;
-        }
-        fs::rename(move->target, move->entry, ignored);
-        if (!move->replaced.empty()) fs::rename(move->replaced, move->target, ignored);
-    }
-}
-
-/// Moves one entry into place: a folder is made where there is none, and a file renamed over the
-/// one it replaces once that one waits in `replaced`.
-bool moveEntry(Move& move, const fs::path& replaced, std::error_code& error) {
-    if (fs::is_directory(move.entry, error)) {
-        move.madeFolder = fs::create_directory(move.target, error);
-        return !error;
-    }
-    if (error) return false;
-    const fs::file_status old = fs::symlink_status(move.target, error);
-    if (fs::is_directory(old)) {
-        error = std::make_error_code(std::errc::is_a_directory);
-        return false;
-    }
-    if (fs::exists(old)) {
-        fs::rename(move.target, replaced, error);
-        if (error) return false;
-        move.replaced = replaced;
-    }
-    fs::rename(move.entry, move.target, error);
-    if (error && !move.replaced.empty()) {
-        std::error_code ignored;
-        fs::rename(move.replaced, move.target, ignored);
-    }
-    return !error;
-}
-
-/// Folders before what they hold. All of it or nothing: at the first entry that cannot be put in
-/// place, every entry moved before it goes back and every file it replaced returns.
-bool moveAll(const fs::path& from, const fs::path& to, const fs::path& replaced) {
+/// Folders before what they hold, each file renamed over the one it replaces.
+bool moveAll(const fs::path& from, const fs::path& to) {
     std::error_code error;
     std::vector<fs::path> entries;
     for (auto entry = fs::recursive_directory_iterator(from, error);
          !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
         entries.push_back(entry->path());
     }
-    if (error || !fs::create_directory(replaced, error)) return false;
-    // In the order of their names, which puts a folder before what it holds.
-    std::ranges::sort(entries);
-    std::vector<Move> moves;
     for (const fs::path& entry : entries) {
-        Move move{.entry = entry, .target = to / entry.lexically_relative(from)};
-        const bool moved = moveEntry(move, replaced / std::to_string(moves.size()), error);
-        if (!moved) {
-            logDebug("can not move {} into place", move.target.string());
-            undo(moves);
-            return false;
+        if (error) break;
+        const fs::path target = to / entry.lexically_relative(from);
+        if (fs::is_directory(entry, error)) {
+            fs::create_directory(target, error);
+        } else if (!error) {
+            fs::rename(entry, target, error);
         }
-        moves.push_back(std::move(move));
+        if (error) logDebug("can not move {} into place", target.string());
     }
-    return true;
+    return !error;
 }
 
 }  // namespace
@@ -168,22 +113,15 @@ std::string unpackingFolderOf(const std::string& archivePath) {
     return archivePath + ".unpacking/";
 }
 
-std::string replacedFolderOf(const std::string& archivePath) {
-    return archivePath + ".replaced/";
-}
-
 bool unpackPackage(const std::string& archivePath, const std::string& folder,
                    const std::stop_token& stop) {
     const std::string unpacking = unpackingFolderOf(archivePath);
-    const std::string replaced = replacedFolderOf(archivePath);
     std::error_code error;
     fs::remove_all(unpacking, error);
-    fs::remove_all(replaced, error);
     const bool unpacked = fs::create_directory(unpacking, error) &&
                           extractAll(archivePath, unpacking, stop) && !stop.stop_requested() &&
-                          moveAll(unpacking, folder, replaced);
+                          moveAll(unpacking, folder);
     fs::remove_all(unpacking, error);
-    fs::remove_all(replaced, error);
     return unpacked;
 }
 

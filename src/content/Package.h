@@ -14,14 +14,11 @@ inline constexpr std::uint64_t kLargestPackageEntry = 16 << 20;
 /// damaged, too large, cannot be written whole, or would land outside the folder; also when asked
 /// to stop. The entries are unpacked beside the archive first, under its name followed by
 /// ".unpacking", and moved into the folder only when all of them have arrived, so that nothing of
-/// a package that fails is kept. Should one of them not fit into the folder, those moved before it
-/// go back and the files they replaced return.
+/// a package that fails is kept.
 bool unpackPackage(const std::string& archivePath, const std::string& folder,
                    const std::stop_token& stop = {});
 
 /// Where `unpackPackage` gathers the entries of that archive.
 std::string unpackingFolderOf(const std::string& archivePath);
-/// Where the files that the entries of that archive replace wait until all are in place.
-std::string replacedFolderOf(const std::string& archivePath);
 
 }  // namespace emberlyn

@@ -174,26 +174,6 @@ TEST_F(PackageDownload, AnEntryThatUnpacksTooFarSpoilsThePackageAndNothingOfItIs
     EXPECT_EQ(fs::file_size(icon), kPng.size());
 }
 
-TEST_F(PackageDownload, APackageThatDoesNotFitTheFolderLeavesItAsItWas) {
-    const std::string folder = ImageFolder::path() + "/";
-    Files::write(folder + "a.png", "the old a");
-    fs::create_directories(folder + "c.png/inside");
-    served = zipOf(
-        {{"a.png", kPng}, {"b.png", kPng}, {"c.png", kPng}, {"more/", ""}, {"more/d.png", kPng}});
-    EXPECT_EQ(outcomeOf("/clash.zip"), 3);
-    EXPECT_THAT(*Files::listDirectory(folder),
-                testing::UnorderedElementsAre(".", "..", "a.png", "c.png"));
-    EXPECT_EQ(Files::read(folder + "a.png"), "the old a");
-    EXPECT_TRUE(fs::is_directory(folder + "c.png/inside"));
-
-    fs::remove_all(folder + "c.png");
-    EXPECT_EQ(outcomeOf("/clash.zip"), kSuccess);
-    for (const char* name : {"a.png", "b.png", "c.png", "more/d.png"})
-        EXPECT_EQ(Files::read(folder + name), kPng) << name;
-    EXPECT_THAT(*Files::listDirectory(folder),
-                testing::UnorderedElementsAre(".", "..", "a.png", "b.png", "c.png", "more"));
-}
-
 TEST_F(PackageDownload, AManagerThatIsDestroyedStopsItsWorker) {
     {
         CustomAssetsManager manager(host.url() + "/hang.zip", *this, 0, 10);
