@@ -1,6 +1,7 @@
 #include "content/ContentDownloadLayer.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "content/ImageFolder.h"
 #include "data/MonsterMasterList.h"
@@ -27,7 +28,33 @@ void storeAndFlush(const std::string& key, const std::string& value) {
     Settings::sharedInstance().flush();
 }
 
+/// What the downloads of this launch have found. The game starts over on a new title screen many
+/// times in one launch, so no screen can keep it.
+struct ThisLaunch {
+    /// The master list's version that the last completed download stored.
+    std::optional<std::string> storedVersion;
+    bool outdatedSince = false;
+};
+
+ThisLaunch& thisLaunch() {
+    static ThisLaunch launch;
+    return launch;
+}
+
 }  // namespace
+
+bool ContentDownloadLayer::isOutdatedAfterDownload() {
+    return thisLaunch().outdatedSince;
+}
+
+void ContentDownloadLayer::noteOutdatedBy(const std::string& version) {
+    ThisLaunch& launch = thisLaunch();
+    launch.outdatedSince = launch.storedVersion && *launch.storedVersion != version;
+}
+
+void ContentDownloadLayer::startLaunch() {
+    thisLaunch() = {};
+}
 
 Ref<ContentDownloadLayer> ContentDownloadLayer::createMismatched(Handoff handoff) {
     const auto screen = makeRef<ContentDownloadLayer>();
@@ -207,6 +234,7 @@ void ContentDownloadLayer::storeMasterList(const std::string& body) {
     if (!MonsterMasterList::storeMasterListStringData(body))
         return showError("Connection_Error", "Unable_to_save_data");
     storeAndFlush(setting::kMonsterMasterVersion, masterVersion_);
+    thisLaunch() = {.storedVersion = masterVersion_};
     MonsterMasterList::sharedList().updateListInfo();
     // A picture that was loaded earlier in this run may just have been replaced.
     TextureCache::sharedInstance().removeUnusedTextures();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <string>
 #include <vector>
 
 #include "content/CustomAssetsManager.h"
@@ -37,6 +38,14 @@ public:
     /// Fetches nothing, and tells at once that the content just stored is not the one that the
     /// server logs in with; Retry starts over.
     static Ref<ContentDownloadLayer> createMismatched(Handoff handoff);
+    /// Whether a download has been completed in this launch and an answer since has named another
+    /// master list than the one it stored. Downloading again would most likely bring the same
+    /// list back, round after round, so the player is told and may retry.
+    static bool isOutdatedAfterDownload();
+    /// An answer has found the stored master list outdated; `version` is the one it names.
+    static void noteOutdatedBy(const std::string& version);
+    /// Forgets what the downloads of an earlier launch found.
+    static void startLaunch();
     bool init(const std::vector<DownloadImageZipInfo>& packages, const std::string& masterVersion,
               int stepOffset, Handoff handoff);
 

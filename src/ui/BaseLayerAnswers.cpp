@@ -2,6 +2,7 @@
 
 #include "app/SPScheduler.h"
 #include "battle/save/GameSaveManager.h"
+#include "content/ContentDownloadLayer.h"
 #include "data/Localization.h"
 #include "data/Notifications.h"
 #include "data/SettingsKeys.h"
@@ -82,6 +83,7 @@ bool BaseLayer::isDownloadedContentUpdate(const std::string& version) {
     }
     settings.setString(setting::kMonsterMasterVersion, "");
     settings.flush();
+    ContentDownloadLayer::noteOutdatedBy(version);
     return false;
 }
 

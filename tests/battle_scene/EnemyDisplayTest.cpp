@@ -134,6 +134,25 @@ TEST_F(EnemyDisplayTest, TheDamageNumbersOfCloseNeighboursKeepApart) {
     }
 }
 
+TEST_F(EnemyDisplayTest, EachDamageNumberTakesTheScaleItNeeds) {
+    startBattle({{}}, {fiveSmall()});
+    MonsterScoreNode* number = layer().addChild(MonsterScoreNode::create(&enemy(0)), 3);
+    number->setPosition(enemy(0).getPosition());
+    const float room = enemy(0).getWidth() + 5;
+    for (const int damage : {12, 1234567890, 12}) {
+        number->updateAttackScore(damage);
+        const auto& digits = number->getChildren().front()->getChildren();
+        const float width = digits.back()->getWorldBoundingBox().maxX() -
+                            digits.front()->getWorldBoundingBox().minX();
+        if (damage == 12) {
+            EXPECT_FLOAT_EQ(number->getScale(), 1.2f);
+        } else {
+            EXPECT_LT(number->getScale(), 1.2f);
+            EXPECT_LE(width, room + 0.01f);
+        }
+    }
+}
+
 TEST_F(EnemyDisplayTest, ACounterKeepsClearOfThePlayersBuffers) {
     startBattle({{}},
                 {{{.coolDown = 12, .kind = 3}, {.attribute = Water, .coolDown = 12, .kind = 6}},
@@ -148,11 +167,16 @@ TEST_F(EnemyDisplayTest, ACounterKeepsClearOfThePlayersBuffers) {
         layer().refreshBufferToPlayerIcon(false);
     };
     const auto expectClear = [this](int count) {
+        const BufferToPlayerBoard* board = layer().getBufferToPlayerBoard();
+        float iconsLeft = 1e9f;
+        for (const Sprite* icon : board->getIcons())
+            iconsLeft = std::min(iconsLeft, icon->getWorldBoundingBox().minX());
+        EXPECT_FLOAT_EQ(board->columnLeft(), iconsLeft);
         for (int i = 0; i < count; ++i) {
             for (const Node* part : findAll<Sprite>(enemy(i).getMonsterCoolDownBar())) {
                 const Rect box = part->getWorldBoundingBox();
-                EXPECT_LT(box.maxX(), BufferToPlayerBoard::columnLeft()) << "enemy " << i;
-                for (const Sprite* icon : layer().getBufferToPlayerBoard()->getIcons()) {
+                EXPECT_LT(box.maxX(), board->columnLeft()) << "enemy " << i;
+                for (const Sprite* icon : board->getIcons()) {
                     const Size common = box.intersection(icon->getWorldBoundingBox()).size;
                     EXPECT_TRUE(common.width <= 0 || common.height <= 0) << "enemy " << i;
                 }
@@ -169,6 +193,13 @@ TEST_F(EnemyDisplayTest, ACounterKeepsClearOfThePlayersBuffers) {
     screenshot("enemies_large_counters");
     expectClear(2);
     enemy(1).setCoolDownToAttackLeft(123);
+    expectClear(2);
+
+    // Numbers of two digits move the column left, and the counter with it.
+    data().addBufferToPlayer(BufferToPlayer::createAttackAllBuffer("", 12, {}, {}));
+    layer().refreshBufferToPlayerIcon(false);
+    runSeconds(0.3);
+    screenshot("enemies_large_counters_beside_long_buffers");
     expectClear(2);
 
     for (Monster* monster : layer().getAllAliveMonsters()) kill(*monster);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "data/Configuration.h"
 #include "data/SettingsKeys.h"
 #include "data/TextHelpers.h"
 #include "engine/services/Settings.h"
@@ -10,6 +15,7 @@
 #include "screens/account/TapStart.h"
 #include "screens/home/MainPage.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 #include "ui/BasePopup.h"
 
 namespace emberlyn {
@@ -17,7 +23,10 @@ namespace emberlyn {
 /// A device with the content installed and the terms agreed, on the way to a login.
 class AccountScreensTest : public GameTest {
 protected:
-    AccountScreensTest() { installContent(); }
+    AccountScreensTest() {
+        installContent();
+        installedLists_ = server().requestCount("GetMonsterMasterList");
+    }
 
     static std::string stored(const char* key) { return Settings::sharedInstance().getString(key); }
 
@@ -71,6 +80,38 @@ protected:
     }
 
     static auto says(const char* key) { return testing::HasSubstr(getStringWithKey(key)); }
+
+    /// Puts a stand-in between the game and the server. While `disagreeing`, it makes the answers
+    /// to the actions that `picks` chooses from their request name a newer master list than the
+    /// server's content answers do.
+    void disagreeOnTheMasterList(std::function<bool(const std::string& request)> picks) {
+        const std::string newer =
+            fmt::format(R"("download_monster_master_version":{})", server().masterVersion() + 1);
+        between_ = std::make_unique<LoopbackServer>(
+            [this, picks, newer](const httplib::Request& request, httplib::Response& response) {
+                std::string body = fetch(request.body);
+                if (disagreeing && picks(request.body)) {
+                    body = std::regex_replace(
+                        body, std::regex(R"("download_monster_master_version":\d+)"), newer);
+                }
+                response.set_content(body, "application/json");
+            });
+        Configuration::sharedInstance().serverEndpoint = between_->url();
+    }
+    static bool isAction(const std::string& request, const char* action) {
+        return request.find(std::string("api_action=") + action) != std::string::npos;
+    }
+    /// The package lists and the master lists that the game has asked for since it was set up.
+    std::vector<int> downloads() {
+        return {server().requestCount("GetMonsterDownloadZip"),
+                server().requestCount("GetMonsterMasterList") - installedLists_};
+    }
+
+    std::atomic<bool> disagreeing = true;
+
+private:
+    std::unique_ptr<LoopbackServer> between_;
+    int installedLists_ = 0;
 };
 
 }  // namespace emberlyn

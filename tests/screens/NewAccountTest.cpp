@@ -36,6 +36,27 @@ protected:
     }
 };
 
+TEST_F(NewAccountTest, ACreationThatDisagreesWithTheDownloadOffersARetryOnTheTitle) {
+    Settings::sharedInstance().setString(setting::kMonsterMasterVersion, "");
+    disagreeOnTheMasterList(
+        [](const std::string& request) { return isAction(request, "NewGame"); });
+    tapTitle();
+    waitFor<SelectUser>(5);
+    pressKey("New_player");
+    fillForm("Mira", "");
+    waitFor<SelectClan>();
+    joinAndSummon("phoenix.png");
+    waitFor<TapStart>(5);
+    waitForText(getStringWithKey("Unable_to_connect_to_server"), 5);
+    runSeconds(5);
+    EXPECT_EQ(downloads(), (std::vector{1, 1})) << "package lists, master lists";
+
+    disagreeing = false;
+    pressKey("Retry");
+    waitFor<SelectUser>(60);
+    EXPECT_EQ(downloads(), (std::vector{2, 2}));
+}
+
 TEST_F(NewAccountTest, AnInvitedPlayerGoesFromTheNameToTheHomePage) {
     const std::string code = iToS(server().createAccount().gameId);
     tapTitle();

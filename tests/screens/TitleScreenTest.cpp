@@ -1,12 +1,7 @@
-#include <atomic>
-#include <regex>
-
 #include "AccountScreensTest.h"
 #include "content/ContentDownloadLayer.h"
-#include "data/Configuration.h"
 #include "screens/account/CompanyLogo.h"
 #include "screens/account/SelectUser.h"
-#include "support/LoopbackServer.h"
 #include "ui/AppUpdatePopup.h"
 
 namespace emberlyn {
@@ -71,23 +66,12 @@ TEST_F(TitleScreenTest, ALostMasterListIsFetchedAloneAndARetryAsksForThePackages
 
 TEST_F(TitleScreenTest, ALoginThatDisagreesWithTheDownloadOffersARetryInsteadOfDownloadingAgain) {
     knownAccount();
-    // Between the game and the server: the logins name a newer master list than the downloads.
-    std::atomic<bool> disagreeing = true;
-    const std::string newer =
-        fmt::format(R"("download_monster_master_version":{})", server().masterVersion() + 1);
-    LoopbackServer between([&](const httplib::Request& request, httplib::Response& response) {
-        std::string body = fetch(request.body);
-        if (disagreeing && request.body.find("api_action=AutoStartGame") != std::string::npos)
-            body = std::regex_replace(body, std::regex(R"("download_monster_master_version":\d+)"),
-                                      newer);
-        response.set_content(body, "application/json");
-    });
-    Configuration::sharedInstance().serverEndpoint = between.url();
-    const int installed = server().requestCount("GetMonsterMasterList");
+    disagreeOnTheMasterList(
+        [](const std::string& request) { return isAction(request, "AutoStartGame"); });
     const auto requests = [&] {
-        return std::vector{server().requestCount("AutoStartGame"),
-                           server().requestCount("GetMonsterDownloadZip"),
-                           server().requestCount("GetMonsterMasterList") - installed};
+        std::vector<int> counts = downloads();
+        counts.insert(counts.begin(), server().requestCount("AutoStartGame"));
+        return counts;
     };
 
     tapTitle();
@@ -108,6 +92,38 @@ TEST_F(TitleScreenTest, ALoginThatDisagreesWithTheDownloadOffersARetryInsteadOfD
     waitFor<BasePopup>(60);
     EXPECT_EQ(requests(), (std::vector{4, 3, 3}));
     EXPECT_FALSE(find<ContentDownloadLayer>());
+}
+
+TEST_F(TitleScreenTest, AnAnswerThatLaterDisagreesWithTheDownloadOffersARetryOnTheTitle) {
+    knownAccount();
+    server().raiseMasterVersion();
+    disagreeing = false;
+    disagreeOnTheMasterList([](const std::string& request) {
+        return !isAction(request, "GetMonsterDownloadZip") &&
+               !isAction(request, "GetMonsterMasterList");
+    });
+    tapTitle();
+    closePopups();
+    waitFor<MainPage>(2);
+    EXPECT_EQ(downloads(), (std::vector{1, 1})) << "package lists, master lists";
+
+    // An answer on the home page names a master list that the content answers do not give.
+    disagreeing = true;
+    press("btn_mainpage_message.png");
+    waitFor<TapStart>(5);
+    waitForText(getStringWithKey("Unable_to_connect_to_server"), 5);
+    runSeconds(10);
+    tap({320, 600});
+    runSeconds(10);
+    EXPECT_EQ(downloads(), (std::vector{1, 1}));
+    EXPECT_EQ(findAll<ContentDownloadLayer>().size(), 1u);
+    screenshot("account_content_mismatch_later");
+
+    disagreeing = false;
+    pressKey("Retry");
+    closePopups();
+    waitFor<MainPage>(2);
+    EXPECT_EQ(downloads(), (std::vector{2, 2}));
 }
 
 TEST_F(TitleScreenTest, TheLastLoginsBannerOpensItsLinkAndMayComeTooLate) {

@@ -4,6 +4,9 @@
 #include <array>
 
 #include "battle/GameData.h"
+#include "battle/enemies/Monster.h"
+#include "battle/enemies/MonsterLayer.h"
+#include "battle_scene/enemies/MonsterCoolDownBar.h"
 #include "data/TextHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -75,19 +78,23 @@ Ref<BufferToPlayerBoard> BufferToPlayerBoard::create() {
     return createNode<BufferToPlayerBoard>();
 }
 
-float BufferToPlayerBoard::columnLeft() {
-    const float iconWidth = createIcon(kAttributeIcons[1])->getWidth();
-    return Director::sharedInstance().getWinSize().width - kColumnInset - iconWidth / 2;
+float BufferToPlayerBoard::iconXFor(size_t longest) {
+    return Director::sharedInstance().getWinSize().width - kColumnInset -
+           static_cast<float>(longest - 1) * kDigitWidth;
+}
+
+float BufferToPlayerBoard::columnLeft() const {
+    return iconXFor(longest_) - createIcon(kAttributeIcons[1])->getWidth() / 2;
 }
 
 void BufferToPlayerBoard::addRows(const GameData& data, bool animateLast) {
     const auto& buffers = data.buffersToPlayer;
-    size_t longest = 1;
+    longest_ = 1;
     for (const BufferToPlayer& buffer : buffers) {
-        if (!iconsOf(buffer).empty()) longest = std::max(longest, turnsText(buffer).size());
+        if (!iconsOf(buffer).empty()) longest_ = std::max(longest_, turnsText(buffer).size());
     }
     const Size window = Director::sharedInstance().getWinSize();
-    const float iconX = window.width - kColumnInset - (longest - 1) * kDigitWidth;
+    const float iconX = iconXFor(longest_);
 
     for (size_t row = 0; row < buffers.size(); ++row) {
         const BufferToPlayer& buffer = buffers[row];
@@ -98,6 +105,12 @@ void BufferToPlayerBoard::addRows(const GameData& data, bool animateLast) {
             icon->setPosition(iconX, window.height - 70 - row * (icon->getHeight() + 4));
             addIcon(icon, turnsText(buffer), iconX + 20, animate);
             if (Sprite* badge = addBadge(icon, buffer.bufferType); badge && animate) appear(*badge);
+        }
+    }
+    // The column may have moved: the enemies' counters keep clear of it.
+    if (const auto* layer = findAncestor<MonsterLayer>()) {
+        for (Monster* monster : layer->getAllAliveMonsters()) {
+            if (auto* counter = monster->getMonsterCoolDownBar()) counter->layOut();
         }
     }
 }

@@ -8,11 +8,17 @@ namespace emberlyn {
 class BufferToPlayerBoard final : public EffectIconBoard {
 public:
     static Ref<BufferToPlayerBoard> create();
-    /// The left edge of the column of icons on the screen, where its numbers are one digit long.
-    static float columnLeft();
+    /// The left edge of the column of icons on the screen as it now stands: the longer its
+    /// numbers, the further left.
+    float columnLeft() const;
 
 private:
     void addRows(const GameData& data, bool animateLast) override;
+    /// The middle of the icons: each digit beyond the first moves the column left by one.
+    static float iconXFor(size_t longest);
+
+    /// The most digits of a number in the column.
+    size_t longest_ = 1;
 };
 
 }  // namespace emberlyn

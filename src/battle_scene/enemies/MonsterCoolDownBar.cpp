@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/enemies/MonsterLayer.h"
 #include "battle_scene/enemies/BufferToPlayerBoard.h"
 #include "data/TextHelpers.h"
 #include "engine/actions/Actions.h"
@@ -69,9 +70,11 @@ void MonsterCoolDownBar::layOut() {
     // The counter of an enemy at the right end of a wave, a large one above all, would lie under
     // the player's buffers at the right edge: it moves left until it is clear of them.
     float shift = 0;
-    if (getParent() && isRunning()) {
+    const MonsterLayer* layer = findAncestor<MonsterLayer>();
+    const BufferToPlayerBoard* buffers = layer ? layer->getBufferToPlayerBoard() : nullptr;
+    if (buffers && isRunning()) {
         const float right = convertToWorldSpace({kFirstDigitX + (digits - 0.5f) * cellWidth, 0}).x;
-        shift = std::min(0.f, BufferToPlayerBoard::columnLeft() - kBufferClearance - right);
+        shift = std::min(0.f, buffers->columnLeft() - kBufferClearance - right);
     }
     getChildByTag(kCaption)->setPositionX(kCaptionX + shift);
     float x = kFirstDigitX + shift;

@@ -18,12 +18,13 @@ public:
     void fadeOut(float duration);
 
     SpriteBatch* getNumSpriteBatchNode() const;
+    /// Places the caption and the digits, clear of the player's buffers as they now stand.
+    void layOut();
 
     void onEnter() override;
 
 private:
     std::vector<Node*> sprites() const;
-    void layOut();
 
     int turns_ = 0;
 };

@@ -32,7 +32,9 @@ void MonsterScoreNode::updateAttackScore(int damage) {
     const std::string text = std::to_string(damage);
     int spread = static_cast<int>(monsterSize_.width * 0.5 * 0.7);
     // Neighbouring enemies stand close, and they are often hit at once: a number keeps within its
-    // own enemy's width all the way, and a number wider than that is made smaller.
+    // own enemy's width all the way, and a number wider than that is made smaller. Each number
+    // takes the scale that it needs, whatever the one before it needed.
+    setScale(kScale);
     if (monsterSize_.width > 0) {
         const float room = monsterSize_.width + kEnemyGap;
         const float width = digits_->getCellWidth() * text.size() * kScale;

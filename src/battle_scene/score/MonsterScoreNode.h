@@ -15,7 +15,8 @@ public:
     }
     bool init(const Monster* monster);
 
-    /// Called once, after the node has been put at the monster's position.
+    /// Called after the node has been put at the monster's position. Each call shows its number at
+    /// the scale that number needs.
     void updateAttackScore(int damage);
     int getShownValue() const { return damage_; }
 

@@ -60,6 +60,8 @@ bool TapStart::init() {
     addVersionLine();
     bannerHolder_ = addChild(Node::create());
     requestBanner();
+    // The game came back here because an answer disagreed with this launch's download.
+    if (ContentDownloadLayer::isOutdatedAfterDownload()) showContentMismatch();
     return true;
 }
 
@@ -88,7 +90,6 @@ void TapStart::imageConnectionDidFinishLoadingWithTexture(const Ref<Texture>& te
 }
 
 void TapStart::onButtonPressed(Node* button) {
-    loginFollowsDownload_ = false;
     if (ContentDownloadLayer::isNothingUnpacked()) store(setting::kMonsterMasterVersion, "");
 
     if (tagOf(button) == kBanner) {
@@ -112,10 +113,22 @@ void TapStart::didDismissWithButtonIndex(Node* popup, Node* button) {
 
 void TapStart::continueAfterTerms() {
     if (stored(setting::kMonsterMasterVersion).empty()) {
-        downloadContent();
+        downloadUnlessOutdatedAfterDownload();
     } else {
         startAction();
     }
+}
+
+void TapStart::downloadUnlessOutdatedAfterDownload() {
+    // The content answers and the others disagree on the master list's version. Downloading again
+    // would only repeat that, round after round, so the player is told and may try again.
+    if (ContentDownloadLayer::isOutdatedAfterDownload()) return showContentMismatch();
+    downloadContent();
+}
+
+void TapStart::showContentMismatch() {
+    if (getContentDownloadLayer()) return;
+    addChild(ContentDownloadLayer::createMismatched(downloadHandoff()), 0, kDownloadScreenTag);
 }
 
 void TapStart::downloadContent() {
@@ -156,11 +169,7 @@ void TapStart::onAPIGetMonsterDownloadZipResponse(const JSONRequestData& request
 }
 
 ContentDownloadLayer::Handoff TapStart::downloadHandoff() {
-    return {.onReady =
-                [this] {
-                    loginFollowsDownload_ = true;
-                    startAction();
-                },
+    return {.onReady = [this] { startAction(); },
             .onRetry = [this](int steps) { onContentDownloadRetry(steps); }};
 }
 
@@ -192,13 +201,7 @@ void TapStart::onAPIAutoStartGameResponse(const JSONRequestData& request, const 
 }
 
 void TapStart::onContentOutdated() {
-    // The content answers and the login disagree on the master list's version. Downloading again
-    // would only repeat that, round after round, so the player is told and may try again.
-    if (std::exchange(loginFollowsDownload_, false)) {
-        addChild(ContentDownloadLayer::createMismatched(downloadHandoff()), 0, kDownloadScreenTag);
-    } else {
-        downloadContent();
-    }
+    downloadUnlessOutdatedAfterDownload();
 }
 
 void TapStart::onMaintenance(const JSONRequestData& request) {

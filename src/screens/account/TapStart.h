@@ -34,6 +34,9 @@ private:
     void requestBanner();
     void onButtonPressed(Node* button);
     void continueAfterTerms();
+    void downloadUnlessOutdatedAfterDownload();
+    /// The download screen in its error state, whose Retry downloads.
+    void showContentMismatch();
     ContentDownloadLayer::Handoff downloadHandoff();
     void onAPIGetMonsterDownloadZipResponse(const JSONRequestData& request,
                                             const std::string& error, const std::string& body);
@@ -45,9 +48,6 @@ private:
     void onAccountRefused(const std::string& messageKey) override;
 
     int stepsDone_ = 0;
-    /// Whether the login under way follows a download: the content that it finds outdated is then
-    /// the one the server has just handed out.
-    bool loginFollowsDownload_ = false;
     Node* bannerHolder_ = nullptr;
     Ref<ImageConnection> bannerConnection_;
 };
