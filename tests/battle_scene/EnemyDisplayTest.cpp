@@ -138,7 +138,7 @@ TEST_F(EnemyDisplayTest, EachDamageNumberTakesTheScaleItNeeds) {
     startBattle({{}}, {fiveSmall()});
     MonsterScoreNode* number = layer().addChild(MonsterScoreNode::create(&enemy(0)), 3);
     number->setPosition(enemy(0).getPosition());
-    const float room = enemy(0).getWidth() + 5;
+    const float room = enemy(0).getPictureWidth() + 5;
     for (const int damage : {12, 1234567890, 12}) {
         number->updateAttackScore(damage);
         const auto& digits = number->getChildren().front()->getChildren();
