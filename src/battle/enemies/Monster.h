@@ -92,6 +92,10 @@ public:
     /// The size of the picture. The node itself has none.
     float getPictureWidth() const;
     float getPictureHeight() const;
+    /// The node's own size, always 0, is asked for by mistake: this keeps such a call from
+    /// building.
+    float getWidth() const = delete;
+    float getHeight() const = delete;
     /// The picture's position in world space.
     Point getWorldCentre() const;
     /// A random spot of the picture, in this node's space.
