@@ -85,6 +85,22 @@ TEST(BoardRules, JoiningKeepsToRunsAndNeverCrosses) {
     }
 }
 
+TEST(BoardRules, AStraightMoveUpOrDownCrossesThePath) {
+    // From 15 straight up to 6 over the segment from 11 to 10, and straight down back over it.
+    for (const std::vector<int>& ids : {std::vector{11, 10, 15, 6}, std::vector{10, 11, 6, 15}}) {
+        const auto all = pathOf(ids, "1111");
+        const std::span<const GridPoint> points = all;
+        EXPECT_EQ(judgeJoin(points.first(3), points.subspan(3), all.back().pointPosition),
+                  JoinVerdict::CrossesPath)
+            << testing::PrintToString(ids);
+    }
+    // Straight up beside the path, which it does not cross.
+    const auto beside = pathOf({1, 0, 9, 18}, "1111");
+    EXPECT_EQ(judgeJoin(std::span(beside).first(3), std::span(beside).subspan(3),
+                        beside.back().pointPosition),
+              JoinVerdict::Joined);
+}
+
 /// A whole board, one digit of `orbs` for each point; blanks may set the rows apart.
 std::vector<GridPoint> boardOf(std::string_view orbs) {
     std::string digits;

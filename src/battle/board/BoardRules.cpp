@@ -19,7 +19,12 @@ bool strictlyWithin(float value, float a, float b) {
 }
 
 bool crossesSegment(Point last, Point finger, Point a, Point b) {
-    if (finger.x == last.x) return false;
+    if (finger.x == last.x) {
+        // A straight move up or down, as a mouse often makes, crosses where the segment meets it.
+        if (a.x == b.x || !within(last.x, a.x, b.x)) return false;
+        const float y = a.y + (b.y - a.y) * (last.x - a.x) / (b.x - a.x);
+        return finger.y != last.y && within(y, last.y, finger.y);
+    }
     const float slope = (finger.y - last.y) / (finger.x - last.x);
     const float intercept = last.y - slope * last.x;
 
