@@ -68,20 +68,22 @@ bool Monster::init(const MonsterTraits& traits) {
     return true;
 }
 
-void Monster::setup() {
+void Monster::setup(MonsterLayer& layer) {
+    layer_ = &layer;
     removeAllChildren();
     buildPicture();
     buildBars();
     addChild(SpriteBatch::create("gamePlay_effect_hit1.png"), 1, kHitBatch);
-    for (const auto& debuffer : debuffers) addChild(debuffer, 1);
+    for (const auto& debuffer : debuffers) {
+        debuffer->setMonster(*this);
+        addChild(debuffer, 1);
+    }
 }
 
 void Monster::buildPicture() {
     Menu* menu = addChild(Menu::create(), 1, kMenu);
     menu->setPosition(0, 0);
-    const auto onClick = [this](MenuItem*) {
-        if (MonsterLayer* layer = getMonsterLayer()) layer->onClickMonster(this);
-    };
+    const auto onClick = [this](MenuItem*) { layer_->onClickMonster(this); };
     const auto button =
         MenuItemSprite::create(MonsterImageManager::getMonsterImageWithID(monsterID), onClick);
     button->setPosition(0, button->getHeight() <= 114 ? 25 : 0);
@@ -92,13 +94,13 @@ void Monster::buildPicture() {
 void Monster::buildBars() {
     const float aboveCentre = getPictureHeight() > 290 ? 60 : getPictureHeight() / 2 + 30;
     const Point counter(getPictureWidth() / 2 - 35, getMonsterBtn()->getPositionY() + aboveCentre);
-    addChild(MonsterCoolDownBar::create(coolDownToAttackLeft_), 1, kCoolDownBar)
+    addChild(MonsterCoolDownBar::create(coolDownToAttackLeft_, *layer_), 1, kCoolDownBar)
         ->setPosition(counter);
     addChild(GamePlayMonsterStatusBar::create(hp, currentHP_, getPictureWidth(), monsterAttribute,
                                               [this] { removeIfNoHP(); }),
              1, kStatusBar)
         ->setPosition(0, -getPictureHeight() / 2 - 10);
-    addChild(MonsterDebufferBoard::create(), 1, kDebufferBoard)->setPosition(counter);
+    addChild(MonsterDebufferBoard::create(*this), 1, kDebufferBoard)->setPosition(counter);
 }
 
 void Monster::setCurrentHP(int value) {
@@ -120,8 +122,7 @@ void Monster::updateHPBarShouldAnimate(bool animate) {
 }
 
 void Monster::removeIfNoHP() {
-    MonsterLayer* layer = getMonsterLayer();
-    if (!layer) return;
+    MonsterLayer* layer = layer_;
     SoundHelper::sharedInstance().playSoundEffect("sfx_quest_enemyKilled.m4a");
     layer->dropTarget(*this);
 
@@ -165,6 +166,7 @@ void Monster::addDebuffer(const MonsterDebuffer& debuffer) {
                                [&](const auto& held) { return held->index == copy->index; })) {
         ++copy->index;
     }
+    copy->setMonster(*this);
     addChild(copy, 1);
     debuffers.push_back(copy);
 }
@@ -186,9 +188,7 @@ bool Monster::checkShouldExecuteDebuffers() {
 }
 
 void Monster::refreshMonsterDebufferIcon(bool animateLast) {
-    if (const MonsterLayer* layer = getMonsterLayer()) {
-        getMonsterDebufferBoard()->refresh(animateLast, layer->getGameData());
-    }
+    getMonsterDebufferBoard()->refresh(animateLast, layer_->getGameData());
 }
 
 GamePlayMonsterStatusBar* Monster::getStatusBar() const {
@@ -216,10 +216,6 @@ Node* Monster::getOneHitKillIndicator() const {
     return getChildByTag(kOneHitKillIndicator);
 }
 
-MonsterLayer* Monster::getMonsterLayer() const {
-    return findAncestor<MonsterLayer>();
-}
-
 float Monster::getPictureWidth() const {
     const Node* button = getMonsterBtn();
     return button ? button->getWidth() : 0;
@@ -241,9 +237,8 @@ Point Monster::getRandomPosition() const {
 }
 
 void Monster::checkShouldAddOneHitKillIndicator() {
-    const MonsterLayer* layer = getMonsterLayer();
-    if (layer && CorvaneFormula::willMonsterKillPlayerInOneHit(
-                     attack, layer->getGameData()->totalBufferHP)) {
+    if (CorvaneFormula::willMonsterKillPlayerInOneHit(attack,
+                                                      layer_->getGameData()->totalBufferHP)) {
         addChild(Sprite::create(), 1, kOneHitKillIndicator)
             ->setPosition(getMonsterCoolDownBar()->getPosition() - Point(5, 35));
     }
@@ -266,8 +261,7 @@ void Monster::fadeIn(std::function<void()> onFinished, float delay, float durati
 void Monster::fadeInOneHitKillIndicator(float delay, float duration) {
     Node* warning = getOneHitKillIndicator();
     if (!warning) return;
-    const auto stillToAppear =
-        static_cast<float>(getMonsterLayer()->aliveMonstersCount() - getTag());
+    const auto stillToAppear = static_cast<float>(layer_->aliveMonstersCount() - getTag());
     warning->runAction(act::sequence(
         act::delay(delay),
         act::spawn(act::fadeIn(duration),

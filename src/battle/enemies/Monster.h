@@ -47,8 +47,9 @@ public:
     static Ref<Monster> create(const MonsterTraits& traits);
     bool init(const MonsterTraits& traits);
 
-    /// Builds the picture and the bars, and takes the `debuffers` it holds as children.
-    void setup();
+    /// Builds the picture and the bars for `layer`, which shows it and runs its turns, and takes
+    /// the `debuffers` it holds as children.
+    void setup(MonsterLayer& layer);
 
     int getCurrentHP() const { return currentHP_; }
     bool isAlive() const { return currentHP_ > 0; }
@@ -86,8 +87,8 @@ public:
     MenuItemSprite* getMonsterBtn() const;
     SpriteBatch* getHitBatchNode() const;
     Node* getOneHitKillIndicator() const;
-    /// Null while the enemy is not on screen.
-    MonsterLayer* getMonsterLayer() const;
+    /// The layer given to `setup`; an enemy is not asked for it before.
+    MonsterLayer& getLayer() const { return *layer_; }
 
     /// The size of the picture. The node itself has none.
     float getPictureWidth() const;
@@ -136,6 +137,7 @@ private:
     void buildBars();
     void fadeInOneHitKillIndicator(float delay, float duration);
 
+    MonsterLayer* layer_ = nullptr;
     int currentHP_ = 0;
     int coolDownToAttackLeft_ = 0;
     std::string pSkillInfo_;

@@ -52,7 +52,7 @@ Ref<MonsterDebuffer> MonsterDebuffer::createMonsterChangeAttributeDebuffer(
 }
 
 void MonsterDebuffer::executeDebuffer() {
-    MonsterLayer& layer = *monster().getMonsterLayer();
+    MonsterLayer& layer = monster().getLayer();
     const bool countsOnTeamAttack =
         debuffType == Type::TurnDelay || debuffType == Type::BreakDefend;
     // A tap that joined nothing changes the state, but it is still the player's turn.
@@ -78,15 +78,11 @@ void MonsterDebuffer::executeDebuffer() {
     }
 }
 
-Monster& MonsterDebuffer::monster() const {
-    return *findAncestor<Monster>();
-}
-
 void MonsterDebuffer::poisonMonster() {
     Monster& victim = monster();
     victim.playShakeEffect(0);
     victim.reduceHPBy(attack);
-    victim.getMonsterLayer()->showDamageAtMonster(&victim, attack);
+    victim.getLayer().showDamageAtMonster(&victim, attack);
     victim.getMonsterDebufferBoard()->useAnimationByTag(index);
 }
 

@@ -41,12 +41,17 @@ public:
     int turnExecuted = 0;
     int index = 0;  ///< The tag of its icon.
 
+    /// Called by the enemy that takes it on, before it is asked to run.
+    void setMonster(Monster& owner) { owner_ = &owner; }
+
 private:
-    Monster& monster() const;
+    Monster& monster() const { return *owner_; }
     void poisonMonster();
     void breakDefend();
     /// Counts one turn, and ends the debuff when none is left.
     void checkShouldRemove();
+
+    Monster* owner_ = nullptr;
 };
 
 }  // namespace emberlyn

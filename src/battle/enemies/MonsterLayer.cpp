@@ -60,7 +60,7 @@ bool MonsterLayer::init(GameData* data, Game& game) {
     addBatch(Batch::WoodHit, "gamePlay_hitEffect_wood_all.png", 2);
     addBatch(Batch::Coin, "gamePlay_coin_sequence.png", 2);
     addChild(SpriteBatch::create("gamePlay_effect_hit2.png"), 2, kParticleBatch);
-    addChild(BufferToPlayerBoard::create(), 2, kBufferBoard);
+    addChild(BufferToPlayerBoard::create(*this), 2, kBufferBoard);
 
     GamePlayAnimation::preloadMonsterOneHitKillIndicator();
     GamePlayAnimation::preloadMonsterLightHitEffectAnimation();
@@ -103,7 +103,7 @@ Grid33& MonsterLayer::controlPanel() const {
 
 void MonsterLayer::showMonstersAtCurrentWaveShouldAnimate(bool animate) {
     const GameData::Wave& wave = data_->getCurrentWaveMonsters();
-    for (const auto& monster : wave) monster->setup();
+    for (const auto& monster : wave) monster->setup(*this);
     placeMonsters(controlPanel().getViewHeight() + game_->getTeammatesBar()->getTeammateHeight() +
                   5);
 

@@ -74,8 +74,14 @@ std::string turnsText(const BufferToPlayer& buffer) {
 
 }  // namespace
 
-Ref<BufferToPlayerBoard> BufferToPlayerBoard::create() {
-    return createNode<BufferToPlayerBoard>();
+Ref<BufferToPlayerBoard> BufferToPlayerBoard::create(const MonsterLayer& layer) {
+    return createNode<BufferToPlayerBoard>(layer);
+}
+
+bool BufferToPlayerBoard::init(const MonsterLayer& layer) {
+    if (!EffectIconBoard::init()) return false;
+    layer_ = &layer;
+    return true;
 }
 
 float BufferToPlayerBoard::iconXFor(size_t longest) {
@@ -108,10 +114,8 @@ void BufferToPlayerBoard::addRows(const GameData& data, bool animateLast) {
         }
     }
     // The column may have moved: the enemies' counters keep clear of it.
-    if (const auto* layer = findAncestor<MonsterLayer>()) {
-        for (Monster* monster : layer->getAllAliveMonsters()) {
-            if (auto* counter = monster->getMonsterCoolDownBar()) counter->layOut();
-        }
+    for (Monster* monster : layer_->getAllAliveMonsters()) {
+        if (auto* counter = monster->getMonsterCoolDownBar()) counter->layOut();
     }
 }
 

@@ -22,11 +22,12 @@ constexpr float kBufferClearance = 4;
 
 }  // namespace
 
-Ref<MonsterCoolDownBar> MonsterCoolDownBar::create(int turns) {
-    return createNode<MonsterCoolDownBar>(turns);
+Ref<MonsterCoolDownBar> MonsterCoolDownBar::create(int turns, const MonsterLayer& layer) {
+    return createNode<MonsterCoolDownBar>(turns, layer);
 }
 
-bool MonsterCoolDownBar::init(int turns) {
+bool MonsterCoolDownBar::init(int turns, const MonsterLayer& layer) {
+    layer_ = &layer;
     addChild(SpriteBatch::create("gamePlay_text_cd_num.png"), 0, kDigitBatch);
     Sprite* caption = addChild(spriteOrBlank("gamePlay_text_cd.png"), 0, kCaption);
     caption->setScale(0.7f);
@@ -70,8 +71,7 @@ void MonsterCoolDownBar::layOut() {
     // The counter of an enemy at the right end of a wave, a large one above all, would lie under
     // the player's buffers at the right edge: it moves left until it is clear of them.
     float shift = 0;
-    const MonsterLayer* layer = findAncestor<MonsterLayer>();
-    const BufferToPlayerBoard* buffers = layer ? layer->getBufferToPlayerBoard() : nullptr;
+    const BufferToPlayerBoard* buffers = layer_->getBufferToPlayerBoard();
     if (buffers && isRunning()) {
         const float right = convertToWorldSpace({kFirstDigitX + (digits - 0.5f) * cellWidth, 0}).x;
         shift = std::min(0.f, buffers->columnLeft() - kBufferClearance - right);

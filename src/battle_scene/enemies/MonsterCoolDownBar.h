@@ -4,14 +4,15 @@
 
 namespace emberlyn {
 
+class MonsterLayer;
 class SpriteBatch;
 
 /// The turns until an enemy attacks. The digits blink faster the closer the attack is. On the
 /// screen it keeps clear of the column of the player's buffers.
 class MonsterCoolDownBar final : public Node {
 public:
-    static Ref<MonsterCoolDownBar> create(int turns);
-    bool init(int turns);
+    static Ref<MonsterCoolDownBar> create(int turns, const MonsterLayer& layer);
+    bool init(int turns, const MonsterLayer& layer);
 
     void setCoolDownToAttack(int turns);
     void fadeIn(float delay, float duration);
@@ -27,6 +28,7 @@ private:
     std::vector<Node*> sprites() const;
 
     int turns_ = 0;
+    const MonsterLayer* layer_ = nullptr;
 };
 
 }  // namespace emberlyn

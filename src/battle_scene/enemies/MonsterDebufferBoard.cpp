@@ -29,12 +29,18 @@ std::string turnsText(const MonsterDebuffer& debuffer) {
 
 }  // namespace
 
-Ref<MonsterDebufferBoard> MonsterDebufferBoard::create() {
-    return createNode<MonsterDebufferBoard>();
+Ref<MonsterDebufferBoard> MonsterDebufferBoard::create(const Monster& owner) {
+    return createNode<MonsterDebufferBoard>(owner);
+}
+
+bool MonsterDebufferBoard::init(const Monster& owner) {
+    if (!EffectIconBoard::init()) return false;
+    owner_ = &owner;
+    return true;
 }
 
 void MonsterDebufferBoard::addRows(const GameData&, bool animateLast) {
-    const auto& debuffers = findAncestor<Monster>()->debuffers;
+    const auto& debuffers = owner_->debuffers;
     for (size_t row = 0; row < debuffers.size(); ++row) {
         const MonsterDebuffer& debuffer = *debuffers[row];
         const auto picture = iconOf(debuffer.debuffType);
