@@ -43,7 +43,9 @@ std::string describe(const UserGameData& player) {
 
 }  // namespace
 
-GameTest::GameTest() : server_(local_server::LocalServer::start({.seed = 1, .forTests = true})) {
+GameTest::GameTest()
+    : server_(local_server::LocalServer::start({.seed = 1, .forTests = true})),
+      configuration_(Configuration::sharedInstance()) {
     if (!server_) throw std::runtime_error("the local server did not start");
     Configuration::sharedInstance().serverEndpoint = server_->endpoint();
     Configuration::sharedInstance().helpAddress = server_->helpUrl();
@@ -63,6 +65,7 @@ GameTest::GameTest() : server_(local_server::LocalServer::start({.seed = 1, .for
 GameTest::~GameTest() {
     closeGame();
     setPlatformSide(nullptr);
+    Configuration::sharedInstance() = configuration_;
 }
 
 void GameTest::launch() {
@@ -78,11 +81,7 @@ void GameTest::closeGame() {
     Director::sharedInstance().end();
     TextureCache::sharedInstance().removeUnusedTextures();
     application_.reset();
-    player() = {};
-    UserGameData::isInitialized = false;
-    UserGameData::isDisableTutorial = false;
-    GamePlayTutorialManager::sharedInstance().clear();
-    MonsterMasterList::sharedList() = {};
+    forgetTheGame();
 }
 
 void GameTest::relaunch() {
