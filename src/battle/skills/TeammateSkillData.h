@@ -12,6 +12,9 @@ class TeammateSkillData final {
 public:
     static TeammateSkillData& sharedInstance();
 
+    /// Reads both tables again. The tables are content, which tests replace with their own.
+    void reload();
+
     // Each gives the skill's dictionary, or null when the table lacks the code.
     const Value* getActiveSkillDataWithSkillID(const std::string& code) const;
     const Value* getLeaderSkillDataWithSkillID(const std::string& code) const;
