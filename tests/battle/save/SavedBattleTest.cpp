@@ -399,7 +399,7 @@ TEST_F(SavedBattleTest, TutorialsAndStepsThatCannotResumeAreNotSaved) {
     battle->gameState = GameState::MonstersTurn;
     EXPECT_FALSE(GameSaveManager::saveGameWithData(battle));
     battle->gameState = GameState::PlayerTurn;
-    GamePlayTutorialManager::sharedInstance().isTutorialOn = true;
+    switchTutorialOn();
     EXPECT_FALSE(GameSaveManager::saveGameWithData(battle));
     EXPECT_FALSE(GameSaveManager::getSavedGameData());
     EXPECT_EQ(stateFile(), file);
