@@ -91,12 +91,7 @@ TEST_F(LeaderSkills, AConditionalBonusToHPFillsTheHPOnlyAtTheStartAndNeverUndoes
         entry.set("affectedteammateabilities", Array{"2", "1"});
         table.set(code, std::move(entry));
     }
-    const std::string folder = dataFolder() + "content/";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(PropertyList::writeDictionary(folder + "leaderskill.plist", table));
-    std::vector<std::string> paths = Files::searchPaths();
-    paths.insert(paths.begin(), folder);
-    Files::setSearchPaths(std::move(paths));
+    replaceSkillTable("leaderskill.plist", table);
 
     int news = 0;
     const Subscription hp = NotificationCenter::sharedInstance().subscribe(
