@@ -12,7 +12,6 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "support/BattleFixture.h"
-#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 namespace {
@@ -330,7 +329,7 @@ TEST_F(BattleFlow, ATurnDoesNotBeginOnABoardWithoutAMove) {
 
 TEST_F(BattleFlow, ATutorialKeepsItsBoardEvenWithoutAMove) {
     startBattle({{}}, {{{}}});
-    GamePlayTutorialManager::sharedInstance().isTutorialOn = true;
+    switchTutorialOn();
     playIntoABoardWithoutMove();
     EXPECT_EQ(orbs(), withoutBlanks(kWithoutMove));
 }

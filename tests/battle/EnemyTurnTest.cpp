@@ -223,7 +223,9 @@ TEST_F(EnemyTurnTest, TappingAnEnemyOverridesTheAutomaticTarget) {
     EXPECT_EQ(layer().getTargetSprite()->getOpacity(), 0);
     tap(enemy(0).getMonsterBtn());
     EXPECT_EQ(layer().getTargetSprite()->getOpacity(), 200);
-    EXPECT_TRUE(GameSaveManager::getSavedGameData()->isAttackTargetSet);
+    const auto saved = GameSaveManager::getSavedGameData();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isAttackTargetSet);
 
     playRun('F');
     EXPECT_FALSE(enemy(0).isAlive());

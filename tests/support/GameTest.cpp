@@ -13,6 +13,7 @@
 #include "net/actions/ContentActions.h"
 #include "screens/account/ApplyLogin.h"
 #include "screens/account/TapStart.h"
+#include "screens/quest/SelectFriend.h"
 #include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
@@ -83,6 +84,7 @@ void GameTest::closeGame() {
     UserGameData::isDisableTutorial = false;
     GamePlayTutorialManager::sharedInstance().clear();
     MonsterMasterList::sharedList() = {};
+    SelectFriend::clearCache();
 }
 
 void GameTest::relaunch() {

@@ -7,7 +7,7 @@
 namespace emberlyn {
 
 /// The two tables that describe teammates' skills, activeskill.plist and leaderskill.plist, each a
-/// dictionary of skills by code. They are read once, on first use.
+/// dictionary of skills by code. They are read on first use, and again only when asked to.
 class TeammateSkillData final {
 public:
     static TeammateSkillData& sharedInstance();

@@ -11,7 +11,6 @@
 #include "engine/base/Random.h"
 #include "engine/services/Files.h"
 #include "support/BattleFixture.h"
-#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 namespace {
@@ -404,7 +403,7 @@ TEST_F(SavedBattleTest, TutorialsAndStepsThatCannotResumeAreNotSaved) {
     battle->gameState = GameState::MonstersTurn;
     EXPECT_FALSE(GameSaveManager::saveGameWithData(battle));
     battle->gameState = GameState::PlayerTurn;
-    GamePlayTutorialManager::sharedInstance().isTutorialOn = true;
+    switchTutorialOn();
     EXPECT_FALSE(GameSaveManager::saveGameWithData(battle));
     EXPECT_FALSE(GameSaveManager::getSavedGameData());
     EXPECT_EQ(stateFile(), file);

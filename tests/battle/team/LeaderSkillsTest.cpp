@@ -1,14 +1,9 @@
-#include <filesystem>
-
 #include "battle/BattleNotifications.h"
 #include "battle/save/GameSaveManager.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/skills/TeammateLeaderSkill.h"
-#include "battle/skills/TeammateSkillData.h"
 #include "battle/team/TeamBattleTest.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
-#include "engine/services/Files.h"
-#include "engine/services/PropertyList.h"
 
 namespace emberlyn {
 namespace {
@@ -113,23 +108,7 @@ protected:
         table.set("steady_heart", bonus("TeammateLeaderSkillAttributeSingle", "2", "0"));
         table.set("combo_heart",
                   bonus("TeammateLeaderAttributeSkillBufferWithComboQuantity", "2", "3"));
-        useTable(table);
-    }
-
-    /// As new content would bring it.
-    void useTable(const Dictionary& table) {
-        const std::string folder = dataFolder() + "content/";
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(PropertyList::writeDictionary(folder + "leaderskill.plist", table));
-        std::vector<std::string> paths = packagedPaths_;
-        paths.insert(paths.begin(), folder);
-        Files::setSearchPaths(std::move(paths));
-        TeammateSkillData::sharedInstance().reload();
-    }
-
-    void TearDown() override {
-        Files::setSearchPaths(packagedPaths_);
-        TeammateSkillData::sharedInstance().reload();
+        replaceSkillTable("leaderskill.plist", table);
     }
 
     struct Settling {
@@ -157,9 +136,6 @@ protected:
     int reports_ = 0;
     const Subscription counter_ = NotificationCenter::sharedInstance().subscribe(
         battle_notification::kHPPercentageDidChange, [this] { ++reports_; });
-
-private:
-    const std::vector<std::string> packagedPaths_ = Files::searchPaths();
 };
 
 TEST_F(HPBonuses, FillTheHPOnlyAtTheStartOfANewBattle) {
@@ -297,7 +273,7 @@ TEST_F(HPBonuses, AResumedBattleWorksItsMaximumOutAgain) {
     // The bonus that the saved maximum holds now raises the attack alone.
     Dictionary table = skillTable("leaderskill.plist");
     table.set("bold_heart", bonus(kAtLeast, "1.5", "50", {"2"}));
-    useTable(table);
+    replaceSkillTable("leaderskill.plist", table);
     resume();
     EXPECT_EQ(data().totalBufferHP, 6000);
     EXPECT_EQ(data().getCurrentHP(), 3500);
