@@ -36,11 +36,15 @@ void startOutsideServices() {
     FacebookManager::activateApp();
 }
 
-/// Whether the device still knows the account that a saved battle must be reported for.
+/// Whether the device still knows the account that a saved battle must be reported for. The game
+/// stores both as text, so a number in their place comes from a damaged file and cannot be trusted
+/// to report the win.
 bool keepsItsAccount() {
     Settings& settings = Settings::sharedInstance();
-    return !settings.getString(setting::kGameCode).empty() &&
-           !settings.getString(setting::kPlayerId).empty();
+    const auto holdsText = [&](const char* key) {
+        return settings.isString(key) && !settings.getString(key).empty();
+    };
+    return holdsText(setting::kGameCode) && holdsText(setting::kPlayerId);
 }
 
 Ref<Scene> firstScene() {

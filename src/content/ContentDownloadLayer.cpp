@@ -31,7 +31,8 @@ void storeAndFlush(const std::string& key, const std::string& value) {
 /// What the downloads of this launch have found. The game starts over on a new title screen many
 /// times in one launch, so no screen can keep it.
 struct ThisLaunch {
-    /// The master list's version that the last completed download stored.
+    /// The master list's version that the last completed download stored, until an answer
+    /// names it too.
     std::optional<std::string> storedVersion;
     bool outdatedSince = false;
 };
@@ -50,6 +51,10 @@ bool ContentDownloadLayer::isOutdatedAfterDownload() {
 void ContentDownloadLayer::noteOutdatedBy(const std::string& version) {
     ThisLaunch& launch = thisLaunch();
     launch.outdatedSince = launch.storedVersion && *launch.storedVersion != version;
+}
+
+void ContentDownloadLayer::noteUpToDate() {
+    thisLaunch() = {};
 }
 
 void ContentDownloadLayer::startLaunch() {

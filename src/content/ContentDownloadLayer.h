@@ -39,11 +39,15 @@ public:
     /// server logs in with; Retry starts over.
     static Ref<ContentDownloadLayer> createMismatched(Handoff handoff);
     /// Whether a download has been completed in this launch and an answer since has named another
-    /// master list than the one it stored. Downloading again would most likely bring the same
-    /// list back, round after round, so the player is told and may retry.
+    /// master list than the one it stored, before any answer named that one. Downloading again
+    /// would most likely bring the same list back, round after round, so the player is told and
+    /// may retry.
     static bool isOutdatedAfterDownload();
     /// An answer has found the stored master list outdated; `version` is the one it names.
     static void noteOutdatedBy(const std::string& version);
+    /// An answer has named the stored master list: the server agrees with the download, so a
+    /// later answer that names another one brings a new version, to be downloaded.
+    static void noteUpToDate();
     /// Forgets what the downloads of an earlier launch found.
     static void startLaunch();
     bool init(const std::vector<DownloadImageZipInfo>& packages, const std::string& masterVersion,

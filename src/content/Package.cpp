@@ -24,9 +24,17 @@ bool staysInside(const std::string& name) {
            std::ranges::none_of(path, [](const fs::path& component) { return component == ".."; });
 }
 
-/// True only when all of the entry has arrived, within the bound, and its checksum holds. The
+/// Where one package is unpacked to, and how much of it has arrived so far.
+struct Unpacking {
+    std::string aside;
+    std::string folder;
+    std::uint64_t unpacked = 0;
+};
+
+/// True only when all of the entry has arrived, within the bounds, and its checksum holds. The
 /// bytes are counted as they come: the size in the header is only what the archive claims.
-bool extractFile(unzFile archive, const std::string& target, const std::stop_token& stop) {
+bool extractFile(unzFile archive, const std::string& target, Unpacking& unpacking,
+                 const std::stop_token& stop) {
     if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
     std::ofstream out(target, std::ios::binary);
     std::error_code error;
@@ -39,8 +47,14 @@ bool extractFile(unzFile archive, const std::string& target, const std::stop_tok
         count = unzReadCurrentFile(archive, block, kBlockSize);
         if (count <= 0) break;
         unpacked += count;
+        unpacking.unpacked += count;
         if (unpacked > kLargestPackageEntry) {
             logDebug("{} unpacks to more than {} bytes", target, kLargestPackageEntry);
+            count = -1;
+            break;
+        }
+        if (unpacking.unpacked > kLargestPackage) {
+            logDebug("the package unpacks to more than {} bytes", kLargestPackage);
             count = -1;
             break;
         }
@@ -54,7 +68,19 @@ bool extractFile(unzFile archive, const std::string& target, const std::stop_tok
     return unzCloseCurrentFile(archive) == UNZ_OK && complete && out;
 }
 
-bool extractEntry(unzFile archive, const std::string& folder, const std::stop_token& stop) {
+/// A package may add a picture to a folder that only the image folder holds, brought by an
+/// earlier package; the folder is then made aside as well. A folder that is nowhere yet still
+/// needs its own entry first.
+void makeFolderOfFile(const std::string& name, const Unpacking& unpacking) {
+    const fs::path parent = fs::path(name).parent_path();
+    std::error_code error;
+    if (parent.empty() || fs::exists(unpacking.aside / parent, error) ||
+        !fs::is_directory(unpacking.folder / parent, error))
+        return;
+    fs::create_directories(unpacking.aside / parent, error);
+}
+
+bool extractEntry(unzFile archive, Unpacking& unpacking, const std::stop_token& stop) {
     unz_file_info64 info{};
     std::string name(kLongestName, 0);
     if (unzGetCurrentFileInfo64(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) !=
@@ -65,23 +91,25 @@ bool extractEntry(unzFile archive, const std::string& folder, const std::stop_to
     }
     name.resize(info.size_filename);
     if (!staysInside(name)) return false;
-    if (!name.ends_with('/')) return extractFile(archive, folder + name, stop);
+    if (!name.ends_with('/')) {
+        makeFolderOfFile(name, unpacking);
+        return extractFile(archive, unpacking.aside + name, unpacking, stop);
+    }
 
     std::error_code error;
-    fs::create_directory(folder + name, error);
-    if (error) logDebug("can not create directory {}", folder + name);
+    fs::create_directory(unpacking.aside + name, error);
+    if (error) logDebug("can not create directory {}", unpacking.aside + name);
     return !error;
 }
 
-bool extractAll(const std::string& archivePath, const std::string& folder,
-                const std::stop_token& stop) {
+bool extractAll(const std::string& archivePath, Unpacking& unpacking, const std::stop_token& stop) {
     const std::unique_ptr<void, decltype(&unzClose)> archive(unzOpen64(archivePath.c_str()),
                                                              unzClose);
     unz_global_info64 info{};
     if (!archive || unzGetGlobalInfo64(archive.get(), &info) != UNZ_OK) return false;
     for (ZPOS64_T entry = 0; entry < info.number_entry; ++entry) {
         if (entry > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) return false;
-        if (!extractEntry(archive.get(), folder, stop)) return false;
+        if (!extractEntry(archive.get(), unpacking, stop)) return false;
     }
     return true;
 }
@@ -115,13 +143,13 @@ std::string unpackingFolderOf(const std::string& archivePath) {
 
 bool unpackPackage(const std::string& archivePath, const std::string& folder,
                    const std::stop_token& stop) {
-    const std::string unpacking = unpackingFolderOf(archivePath);
+    Unpacking unpacking{.aside = unpackingFolderOf(archivePath), .folder = folder};
     std::error_code error;
-    fs::remove_all(unpacking, error);
-    const bool unpacked = fs::create_directory(unpacking, error) &&
+    fs::remove_all(unpacking.aside, error);
+    const bool unpacked = fs::create_directory(unpacking.aside, error) &&
                           extractAll(archivePath, unpacking, stop) && !stop.stop_requested() &&
-                          moveAll(unpacking, folder);
-    fs::remove_all(unpacking, error);
+                          moveAll(unpacking.aside, folder);
+    fs::remove_all(unpacking.aside, error);
     return unpacked;
 }
 

@@ -55,6 +55,8 @@ void play(GameWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Found now, while the program file is surely the one that runs.
+    Files::resourceFolder();
     std::string dataFolder = defaultDataFolder();
     std::string endpoint;
     CLI::App app(

@@ -79,6 +79,7 @@ bool BaseLayer::shouldAPIContinue(const APIResponse& answer) {
 bool BaseLayer::isDownloadedContentUpdate(const std::string& version) {
     Settings& settings = Settings::sharedInstance();
     if (!version.empty() && settings.getString(setting::kMonsterMasterVersion) == version) {
+        ContentDownloadLayer::noteUpToDate();
         return true;
     }
     settings.setString(setting::kMonsterMasterVersion, "");

@@ -18,41 +18,76 @@
 namespace emberlyn {
 namespace {
 
-using Lifecycle = GameTest;
+std::string describe(const Value& value) {
+    return value.isString() ? fmt::format("\"{}\"", value.asString()) : value.asString();
+}
+
+/// Stores a text or a number, as a settings file may hold either.
+void store(const char* key, const Value& value) {
+    if (value.isString()) {
+        Settings::sharedInstance().setString(key, value.asString());
+    } else {
+        Settings::sharedInstance().setInt(key, value.asInt64());
+    }
+}
+
+class Lifecycle : public GameTest {
+protected:
+    /// Saves a battle, launches again, and tells whether the battle was resumed. A battle that
+    /// is not resumed must be gone.
+    bool resumesASavedBattle() {
+        const Ref<GameData> battle = makeBattle({{}}, {{{}}});
+        EXPECT_TRUE(GameSaveManager::saveNewGameWithData(battle));
+        relaunch();
+        const bool resumed = find<GameScene>() != nullptr;
+        EXPECT_EQ(find<CompanyLogo>() != nullptr, !resumed);
+        EXPECT_EQ(Files::exists(GameSaveManager::getGameSavePath()), resumed);
+        return resumed;
+    }
+};
 
 TEST_F(Lifecycle, ALaunchWithoutContentDropsTheSavedBattleAndShowsTheLogo) {
-    // What archivers leave behind, and what a download or an unpacking that was cut short leaves.
-    for (const char* leftover : {"__MACOSX/", "update-temp-package.zip",
-                                 "update-temp-package.zip.unpacking/ico_mon1.png"}) {
+    rememberAccount(server().createAccount());
+    // No folder, an empty one, what archivers leave behind, and what a download or an unpacking
+    // that was cut short leaves.
+    for (const char* leftover :
+         {"", "/", "__MACOSX/", "update-temp-package.zip", "update-temp-package.zip.unpacking/",
+          "update-temp-package.zip.unpacking/ico_mon1.png"}) {
+        SCOPED_TRACE(fmt::format("image folder \"{}\"", leftover));
         std::filesystem::remove_all(ImageFolder::path());
-        const std::string path = ImageFolder::path() + "/" + leftover;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        if (!path.ends_with('/')) Files::write(path, "PK\x03\x04");
-        Files::write(dataFolder() + "GameState.txt", "stale");
-        relaunch();
-        EXPECT_NE(find<CompanyLogo>(), nullptr) << leftover;
-        EXPECT_FALSE(Files::exists(dataFolder() + "GameState.txt")) << leftover;
+        if (*leftover) {
+            const std::string path = ImageFolder::path() + "/" + leftover;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            if (!path.ends_with('/')) Files::write(path, "PK\x03\x04");
+        }
+        EXPECT_FALSE(resumesASavedBattle());
         EXPECT_EQ(Files::searchPaths().front(), ImageFolder::path());
     }
+
+    std::filesystem::remove_all(ImageFolder::path());
+    installContent();
+    EXPECT_TRUE(resumesASavedBattle()) << "with its pictures";
 }
 
 TEST_F(Lifecycle, ASavedBattleResumesOnlyOnADeviceThatKeepsItsAccount) {
     const auto account = server().createAccount();
-    const std::string code = account.gameCode, id = std::to_string(account.playerId);
+    const Value code = account.gameCode, id = std::to_string(account.playerId);
     installContent();
-    // What is left of the account after the settings were damaged or lost, or nothing.
+    // What is left of the account after the settings were damaged or lost, or nothing. A number
+    // names no account to report the win for, even with the digits of the right one; the last
+    // row writes the text over such a number.
     for (const auto& [gameCode, playerId, resumes] :
-         std::vector<std::tuple<std::string, std::string, bool>>{
-             {"", "", false}, {"", id, false}, {code, "", false}, {code, id, true}}) {
-        SCOPED_TRACE(fmt::format("game code \"{}\", player id \"{}\"", gameCode, playerId));
-        Settings::sharedInstance().setString(setting::kGameCode, gameCode);
-        Settings::sharedInstance().setString(setting::kPlayerId, playerId);
-        const Ref<GameData> battle = makeBattle({{}}, {{{}}});
-        ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
-        relaunch();
-        EXPECT_EQ(find<GameScene>() != nullptr, resumes);
-        EXPECT_EQ(find<CompanyLogo>() != nullptr, !resumes);
-        EXPECT_EQ(Files::exists(GameSaveManager::getGameSavePath()), resumes);
+         std::vector<std::tuple<Value, Value, bool>>{{"", "", false},
+                                                     {"", id, false},
+                                                     {code, "", false},
+                                                     {5, id, false},
+                                                     {code, account.playerId, false},
+                                                     {code, id, true}}) {
+        SCOPED_TRACE(
+            fmt::format("game code {}, player id {}", describe(gameCode), describe(playerId)));
+        store(setting::kGameCode, gameCode);
+        store(setting::kPlayerId, playerId);
+        EXPECT_EQ(resumesASavedBattle(), resumes);
     }
 }
 

@@ -10,6 +10,9 @@ namespace {
 
 class SPSchedulerTest : public StageTest {
 protected:
+    // The far server clock would stay behind for the tests that follow.
+    ~SPSchedulerTest() override { user = {}; }
+
     /// With a server whose clock is far from the device's.
     void start(int stamina, int secondsSinceCredit) {
         user.setGameTimestamp(kServerTime);

@@ -12,7 +12,6 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "support/BattleFixture.h"
-#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 namespace {
@@ -124,11 +123,13 @@ TEST_F(BattleFlow, CombosAndExtraCombosAreCountedRunByRun) {
     };
     // Fire and water attack, hearts heal, and nobody attacks with light or dark. Every run of the
     // turn counts, extra ones too, but marks begin at the second, and only for a turn that
-    // attacks or heals; extra combos follow only such a turn.
+    // attacks or heals; extra combos follow only such a turn, and never a single run that does
+    // not heal.
     const Turn turns[]{
         {"FF", false, 0, 1},       {"FFWW", false, 1, 2}, {"FFWWFF", false, 2, 3},
         {"FFLLDDWW", false, 3, 4}, {"LLDD", false, 0, 2}, {"LLHH", false, 1, 2},
-        {"HH", false, 0, 1},       {"LLDD", true, 0, 2},  {"FFWW", true, 51, 52},
+        {"HH", false, 0, 1},       {"LLDD", true, 0, 2},  {"FF", true, 0, 1},
+        {"FFWW", true, 51, 52},
     };
     startBattle({{.leaderSkill = "combo_master"}, {.attribute = Water, .kind = 2}},
                 {{{.attribute = Light, .hp = 999999}}});
@@ -330,7 +331,7 @@ TEST_F(BattleFlow, ATurnDoesNotBeginOnABoardWithoutAMove) {
 
 TEST_F(BattleFlow, ATutorialKeepsItsBoardEvenWithoutAMove) {
     startBattle({{}}, {{{}}});
-    GamePlayTutorialManager::sharedInstance().isTutorialOn = true;
+    switchTutorialOn();
     playIntoABoardWithoutMove();
     EXPECT_EQ(orbs(), withoutBlanks(kWithoutMove));
 }

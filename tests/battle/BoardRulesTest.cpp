@@ -86,19 +86,31 @@ TEST(BoardRules, JoiningKeepsToRunsAndNeverCrosses) {
 }
 
 TEST(BoardRules, AStraightMoveUpOrDownCrossesThePath) {
-    // From 15 straight up to 6 over the segment from 11 to 10, and straight down back over it.
-    for (const std::vector<int>& ids : {std::vector{11, 10, 15, 6}, std::vector{10, 11, 6, 15}}) {
-        const auto all = pathOf(ids, "1111");
+    using enum JoinVerdict;
+    // From the path's end the finger moves straight up or down onto the last point, all of one
+    // attribute, over an earlier segment, level or slanted, or short of it.
+    const struct {
+        std::vector<int> ids;
+        JoinVerdict verdict;
+    } cases[] = {
+        {{11, 10, 15, 6}, CrossesPath},  // Up over a level segment,
+        {{10, 11, 6, 15}, CrossesPath},  // and down back over it.
+        {{1, 0, 9, 18}, Joined},         // Down beside the path.
+        {{1, 12, 11, 2}, CrossesPath},   // Up over the slanted 1 to 12, which is at 360.5,
+        {{12, 1, 2, 11}, CrossesPath},   // and down over it the other way round.
+        {{10, 3, 20, 11}, Joined},       // Up to 258, short of the slanted 10 to 3,
+        {{3, 10, 15, 20, 11}, Joined},   // and short of it the other way round.
+        {{5, 10, 15, 20, 11}, Joined},   // Up to where 5 to 10 would reach, were it longer.
+    };
+    for (const auto& c : cases) {
+        const auto all = pathOf(c.ids, std::string(c.ids.size(), '1'));
         const std::span<const GridPoint> points = all;
-        EXPECT_EQ(judgeJoin(points.first(3), points.subspan(3), all.back().pointPosition),
-                  JoinVerdict::CrossesPath)
-            << testing::PrintToString(ids);
+        ASSERT_EQ(all.back().pointPosition.x, all.end()[-2].pointPosition.x);
+        EXPECT_EQ(
+            judgeJoin(points.first(points.size() - 1), points.last(1), all.back().pointPosition),
+            c.verdict)
+            << testing::PrintToString(c.ids);
     }
-    // Straight up beside the path, which it does not cross.
-    const auto beside = pathOf({1, 0, 9, 18}, "1111");
-    EXPECT_EQ(judgeJoin(std::span(beside).first(3), std::span(beside).subspan(3),
-                        beside.back().pointPosition),
-              JoinVerdict::Joined);
 }
 
 /// A whole board, one digit of `orbs` for each point; blanks may set the rows apart.

@@ -75,8 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.skill; });
 
 TEST_F(EnemyTurnTest, PreemptiveSkillsActInOrderBeforeTheFirstMove) {
-    const std::vector<std::pair<std::string, int>> skillsAndHP{
-        {"PSkill_1_1", 1000}, {"PSkill_3_2", 500}, {"PSkill_2_2", 100}, {"PSkill_4_1", 400}};
+    // The second share is one of the maximum, not of the HP left by the first.
+    const std::vector<std::pair<std::string, int>> skillsAndHP{{"PSkill_1_1", 1000},
+                                                               {"PSkill_3_1", 750},
+                                                               {"PSkill_3_2", 500},
+                                                               {"PSkill_2_2", 100},
+                                                               {"PSkill_4_1", 400}};
     TestWave wave{{.pSkills = "Unknown:-1"}};
     for (const auto& [skill, hp] : skillsAndHP) wave.push_back({.pSkills = skill + ":-1"});
     openBattle(makeBattle({{}}, {wave}));
@@ -223,7 +227,9 @@ TEST_F(EnemyTurnTest, TappingAnEnemyOverridesTheAutomaticTarget) {
     EXPECT_EQ(layer().getTargetSprite()->getOpacity(), 0);
     tap(enemy(0).getMonsterBtn());
     EXPECT_EQ(layer().getTargetSprite()->getOpacity(), 200);
-    EXPECT_TRUE(GameSaveManager::getSavedGameData()->isAttackTargetSet);
+    const auto saved = GameSaveManager::getSavedGameData();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isAttackTargetSet);
 
     playRun('F');
     EXPECT_FALSE(enemy(0).isAlive());

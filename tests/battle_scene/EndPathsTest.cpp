@@ -10,7 +10,6 @@
 #include "screens/quest/LoadQuestAreaScene.h"
 #include "screens/quest/SelectFriend.h"
 #include "shop/GamePlayGemShopScene.h"
-#include "tutorial/GamePlayTutorialManager.h"
 #include "ui/RetryConnectionPopup.h"
 
 namespace emberlyn {
@@ -141,9 +140,7 @@ TEST_F(EndPathsTest, GivingUpAfterALossForgetsTheHelperList) {
 
 TEST_F(EndPathsTest, ALossInALateTutorialBattleLeadsHomeWithoutAnOfferToContinue) {
     startQuest();
-    auto& tutorial = GamePlayTutorialManager::sharedInstance();
-    tutorial.isTutorialOn = true;
-    tutorial.tutorialType = 4;
+    switchTutorialOn(4);
     die();
     waitFor<MainPage>();
 }

@@ -15,9 +15,11 @@ using FrameCost = BattleFixture;
 
 TEST_F(FrameCost, ATurnDecodesNoPreloadedPictureAndRendersNoTextAgain) {
     auto& cache = TextureCache::sharedInstance();
+    // The count runs for the whole process.
+    const int decodedBefore = cache.decodedOnMainThread();
     ImagePreloadManager::sharedInstance().preloadGamePlayImage();
     runFrames();
-    EXPECT_EQ(cache.decodedOnMainThread(), 0);
+    EXPECT_EQ(cache.decodedOnMainThread(), decodedBefore);
 
     std::map<std::string, const Texture*> preloaded;
     for (const auto& name : ImagePreloadManager::gamePlayImageNames(false)) {

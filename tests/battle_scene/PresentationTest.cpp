@@ -18,7 +18,6 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ParticleSystem.h"
 #include "support/BattleFixture.h"
-#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 namespace {
@@ -184,7 +183,7 @@ TEST_F(PresentationTest, TheLockKeepsTouchesFromTheBoardAndTheEnemiesAndATutoria
     tap(enemy(1).getMonsterBtn());
     EXPECT_FALSE(data().isAttackTargetSet);
 
-    GamePlayTutorialManager::sharedInstance().isTutorialOn = true;
+    switchTutorialOn();
     hud().enableAllUI();
     EXPECT_FALSE(findButton(kPauseButton));
     beginDrag(anyPair());

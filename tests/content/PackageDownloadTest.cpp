@@ -1,3 +1,4 @@
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
 
 #include <future>
@@ -58,6 +59,42 @@ protected:
             left -= block;
         }
         zipCloseFileInZip(archive);
+        zipClose(archive, nullptr);
+        const std::string bytes = *Files::read(path);
+        Files::remove(path);
+        return bytes;
+    }
+    /// Pictures of a PNG signature and zeros, deflated once and stored as they are in each entry,
+    /// so that even a package of hundreds of MiB takes little time to make.
+    std::string picturesOf(int count, std::uint64_t size) {
+        const std::string once = dataFolder() + "once.zip";
+        std::string picture(size, '\0');
+        picture.replace(0, 8, kPng, 0, 8);
+        const zipFile made = zipOpen64(once.c_str(), APPEND_STATUS_CREATE);
+        zipOpenNewFileInZip64(made, "once.png", nullptr, nullptr, 0, nullptr, 0, nullptr,
+                              Z_DEFLATED, 9, 0);
+        zipWriteInFileInZip(made, picture.data(), picture.size());
+        zipCloseFileInZip(made);
+        zipClose(made, nullptr);
+        const unzFile read = unzOpen64(once.c_str());
+        unz_file_info64 info{};
+        unzGetCurrentFileInfo64(read, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+        std::string deflated(info.compressed_size, '\0');
+        unzOpenCurrentFile2(read, nullptr, nullptr, 1);
+        unzReadCurrentFile(read, deflated.data(), deflated.size());
+        unzCloseCurrentFile(read);
+        unzClose(read);
+        Files::remove(once);
+
+        const std::string path = dataFolder() + "pictures.zip";
+        const zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+        for (int i = 0; i < count; ++i) {
+            const std::string name = i == 0 ? "ico_mon1.png" : fmt::format("mon{}.png", i);
+            zipOpenNewFileInZip2_64(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                    Z_DEFLATED, 9, 1, 0);
+            zipWriteInFileInZip(archive, deflated.data(), deflated.size());
+            zipCloseFileInZipRaw64(archive, size, info.crc);
+        }
         zipClose(archive, nullptr);
         const std::string bytes = *Files::read(path);
         Files::remove(path);
@@ -172,6 +209,41 @@ TEST_F(PackageDownload, AnEntryThatUnpacksTooFarSpoilsThePackageAndNothingOfItIs
     }
     EXPECT_EQ(outcomeOf("/understated.zip"), 3);
     EXPECT_EQ(fs::file_size(icon), kPng.size());
+}
+
+TEST_F(PackageDownload, APackageThatUnpacksTooFarAltogetherIsRefusedAndNothingOfItIsKept) {
+    const std::string folder = ImageFolder::path() + "/";
+    constexpr int kEntriesAtTheBound = kLargestPackage / kLargestPackageEntry;
+    served = picturesOf(kEntriesAtTheBound, kLargestPackageEntry);
+    ASSERT_EQ(outcomeOf("/full.zip"), kSuccess);
+    EXPECT_EQ(Files::listDirectory(folder)->size(), 2u + kEntriesAtTheBound);
+    EXPECT_EQ(fs::file_size(folder + "ico_mon1.png"), kLargestPackageEntry);
+
+    // Each entry within its own bound, as in a package of 24 such entries in 394 KB.
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    Files::write(folder + "ico_mon1.png", kPng);
+    served = picturesOf(kEntriesAtTheBound + 1, kLargestPackageEntry - 1);
+    EXPECT_EQ(outcomeOf("/overfull.zip"), 3);
+    EXPECT_THAT(*Files::listDirectory(folder), testing::ElementsAre(".", "..", "ico_mon1.png"));
+    EXPECT_EQ(fs::file_size(folder + "ico_mon1.png"), kPng.size());
+    EXPECT_FALSE(fs::exists(unpackingFolderOf(CustomAssetsManager::temporaryPackagePath())));
+    EXPECT_LT(served.size(), 1'000'000u) << "the archive of 272 MiB";
+    fs::remove_all(folder);
+}
+
+TEST_F(PackageDownload, APictureMayJoinAFolderThatAnEarlierPackageBrought) {
+    const std::string folder = ImageFolder::path() + "/";
+    served = zipOf({{"more/", ""}, {"more/a.png", kPng}});
+    ASSERT_EQ(outcomeOf("/first.zip"), kSuccess);
+    served = zipOf({{"more/b.png", kPng}, {"more/deeper/c.png", kPng}});
+    EXPECT_EQ(outcomeOf("/too-deep.zip"), 3) << "a folder that is nowhere needs its entry";
+    served = zipOf({{"more/b.png", kPng}});
+    EXPECT_EQ(outcomeOf("/second.zip"), kSuccess);
+    EXPECT_THAT(*Files::listDirectory(folder + "more"),
+                testing::ElementsAre(".", "..", "a.png", "b.png"));
+    EXPECT_EQ(Files::read(folder + "more/a.png"), kPng);
+    EXPECT_EQ(Files::read(folder + "more/b.png"), kPng);
 }
 
 TEST_F(PackageDownload, AManagerThatIsDestroyedStopsItsWorker) {

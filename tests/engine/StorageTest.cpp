@@ -95,6 +95,20 @@ TEST_F(Storage, SettingsLastAndADamagedFileIsSetAside) {
     EXPECT_EQ(Files::read(Settings::path() + ".damaged"), cut);
 }
 
+TEST_F(Storage, TheResourceFolderOutlivesTheReplacementOfTheProgramFile) {
+    const std::string folder = Files::resourceFolder();
+    ASSERT_TRUE(fs::is_directory(folder));
+    // As an update or a rebuild does: the same bytes under the same name, in a file of its own.
+    std::string program = fs::read_symlink("/proc/self/exe");
+    // So the loader calls the running one once a repeat of this test has replaced it.
+    if (program.ends_with(" (deleted)")) program.resize(program.size() - 10);
+    const std::string replacement = program + ".replacement";
+    fs::copy_file(program, replacement, fs::copy_options::overwrite_existing);
+    fs::rename(replacement, program);
+    EXPECT_EQ(Files::resourceFolder(), folder);
+    EXPECT_TRUE(Files::read(Files::resourceFolder() + "/configuration.plist"));
+}
+
 TEST_F(Storage, EarlierSearchPathsWinButASoundThatCannotBeDecodedGivesWay) {
     Files::write(dataFolder() + "Localized_tc.txt", "mine");
     Files::write(dataFolder() + "bgm_main.m4a", "not a sound");

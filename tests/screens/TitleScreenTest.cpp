@@ -94,7 +94,33 @@ TEST_F(TitleScreenTest, ALoginThatDisagreesWithTheDownloadOffersARetryInsteadOfD
     EXPECT_FALSE(find<ContentDownloadLayer>());
 }
 
-TEST_F(TitleScreenTest, AnAnswerThatLaterDisagreesWithTheDownloadOffersARetryOnTheTitle) {
+TEST_F(TitleScreenTest, AMasterListPublishedWhileTheGameRunsIsDownloadedFromTheTitle) {
+    knownAccount();
+    server().raiseMasterVersion();
+    tapTitle();
+    closePopups();
+    waitFor<MainPage>(2);
+    EXPECT_EQ(downloads(), (std::vector{1, 1})) << "package lists, master lists";
+
+    // A new list comes out while the player is on the home page; the next answer names it.
+    server().raiseMasterVersion();
+    press("btn_mainpage_message.png");
+    waitFor<TapStart>(5);
+    runSeconds(1);
+    EXPECT_FALSE(find<ContentDownloadLayer>());
+    EXPECT_FALSE(find<BasePopup>());
+    EXPECT_EQ(downloads(), (std::vector{1, 1}));
+
+    tap({320, 600});
+    waitFor<ContentDownloadLayer>(5);
+    screenshot("account_content_new_version");
+    closePopups();
+    waitFor<MainPage>(2);
+    EXPECT_EQ(downloads(), (std::vector{2, 2}));
+    EXPECT_EQ(stored(setting::kMonsterMasterVersion), iToS(server().masterVersion()));
+}
+
+TEST_F(TitleScreenTest, AnAnswerThatLaterDisagreesWithTheDownloadIsDownloadedOnceThenRetried) {
     knownAccount();
     server().raiseMasterVersion();
     disagreeing = false;
@@ -107,23 +133,28 @@ TEST_F(TitleScreenTest, AnAnswerThatLaterDisagreesWithTheDownloadOffersARetryOnT
     waitFor<MainPage>(2);
     EXPECT_EQ(downloads(), (std::vector{1, 1})) << "package lists, master lists";
 
-    // An answer on the home page names a master list that the content answers do not give.
+    // An answer on the home page names a master list that the content answers do not give. It
+    // may be new, so the title downloads; the login then contradicts what came down.
     disagreeing = true;
     press("btn_mainpage_message.png");
     waitFor<TapStart>(5);
-    waitForText(getStringWithKey("Unable_to_connect_to_server"), 5);
+    runSeconds(1);
+    EXPECT_FALSE(find<ContentDownloadLayer>());
+    tap({320, 600});
+    waitForText(getStringWithKey("Unable_to_connect_to_server"), 60);
+    EXPECT_EQ(downloads(), (std::vector{2, 2}));
+    screenshot("account_content_mismatch_later");
     runSeconds(10);
     tap({320, 600});
     runSeconds(10);
-    EXPECT_EQ(downloads(), (std::vector{1, 1}));
+    EXPECT_EQ(downloads(), (std::vector{2, 2}));
     EXPECT_EQ(findAll<ContentDownloadLayer>().size(), 1u);
-    screenshot("account_content_mismatch_later");
 
     disagreeing = false;
     pressKey("Retry");
     closePopups();
     waitFor<MainPage>(2);
-    EXPECT_EQ(downloads(), (std::vector{2, 2}));
+    EXPECT_EQ(downloads(), (std::vector{3, 3}));
 }
 
 TEST_F(TitleScreenTest, TheLastLoginsBannerOpensItsLinkAndMayComeTooLate) {

@@ -8,6 +8,7 @@
 #include "battle_scene/GameScene.h"
 #include "battle_scene/WidgetLayer.h"
 #include "data/MonsterMasterList.h"
+#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 
@@ -86,6 +87,24 @@ Ref<GameData> makeBattle(const std::vector<TestTeammate>& team,
         data->setMonsters({wave});
     }
     return data;
+}
+
+BattleFixture::BattleFixture()
+    : downloadedFiles_(MonsterMasterList::sharedList().downloadedFiles) {}
+
+BattleFixture::~BattleFixture() {
+    // Both outlive the test: a tutorial left on keeps the next battles from saving, and pictures
+    // left counted as downloaded would show in a test that has not downloaded them.
+    if (switchedTutorialOn_) GamePlayTutorialManager::sharedInstance().clear();
+    MonsterMasterList::sharedList().downloadedFiles = std::move(downloadedFiles_);
+}
+
+void BattleFixture::switchTutorialOn(int type) {
+    GamePlayTutorialManager& tutorial = GamePlayTutorialManager::sharedInstance();
+    tutorial.clear();
+    tutorial.isTutorialOn = true;
+    tutorial.tutorialType = type;
+    switchedTutorialOn_ = true;
 }
 
 void BattleFixture::startBattle(const std::vector<TestTeammate>& team,

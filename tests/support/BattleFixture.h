@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ Ref<GameData> makeBattle(const std::vector<TestTeammate>& team, const std::vecto
 /// battle adds GameTest, with which it shares the stage.
 class BattleFixture : public virtual StageTest {
 public:
+    BattleFixture();
+    ~BattleFixture() override;
+
     /// Opens a new battle and waits for the player's first turn.
     void startBattle(const std::vector<TestTeammate>& team, const std::vector<TestWave>& waves);
     void startBattle(const Ref<GameData>& battle);
@@ -58,6 +62,9 @@ public:
     void openBattle(const Ref<GameData>& battle, bool restored = false);
     /// Opens the saved battle, as a launch would.
     void resumeSavedBattle();
+    /// From now on the battle counts as a tutorial battle of that type, at its first step, as a
+    /// quest's start would set it. The tutorial is switched off again when the test ends.
+    void switchTutorialOn(int type = 0);
 
     GameData& data() const { return *data_; }
     Game& game() const;
@@ -101,6 +108,9 @@ public:
 private:
     Ref<GameData> data_;
     Point finger_;
+    bool switchedTutorialOn_ = false;
+    /// The monster pictures counted as downloaded before the test's teams added theirs.
+    std::set<std::string> downloadedFiles_;
 };
 
 }  // namespace emberlyn

@@ -16,8 +16,7 @@ class BattleLessonTest : public BattleFixture {
 protected:
     /// Plays up to the open alert of a leader with that skill.
     void openSkillAlert(const std::string& skill) {
-        tutorial.isTutorialOn = true;
-        tutorial.tutorialType = Teammate::kSkillLessonType;
+        switchTutorialOn(Teammate::kSkillLessonType);
         startBattle({{.activeSkill = skill, .coolDown = 9}}, {{TestEnemy{}}});
         press(getStringWithKey("OK"));
         waitUntil("the finger", [this] { return tutorial.isFingerShowing(); });

@@ -33,6 +33,10 @@ struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
+// Spelt out for clang 14, which does not yet deduce the handlers of an aggregate by itself.
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
 /// The entries of `table` up to the first bad one.
 template <class Skill>
 std::map<std::string, Skill> load(const Value& table) {

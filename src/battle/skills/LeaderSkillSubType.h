@@ -32,6 +32,13 @@ enum class LeaderSkillSubType {
 
 LeaderSkillSubType leaderSkillSubTypeNamed(std::string_view word);
 
+/// Whether the bonus holds for as long as the skill runs.
+constexpr bool isLastingBonus(LeaderSkillSubType subType) {
+    return subType == LeaderSkillSubType::AttributeSingle ||
+           subType == LeaderSkillSubType::FactionSingle ||
+           subType == LeaderSkillSubType::AttributeAndFaction;
+}
+
 /// Whether the bonus lasts for one turn, and depends on that turn's runs.
 constexpr bool isPerTurnBonus(LeaderSkillSubType subType) {
     return subType == LeaderSkillSubType::SpecificAttributeAttack ||

@@ -8,6 +8,7 @@
 #include "battle/GameData.h"
 #include "battle/board/Grid33.h"
 #include "battle/board/TeamHPBar.h"
+#include "battle/skills/TeammateSkillManager.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 
@@ -46,7 +47,7 @@ void TeammateLeaderAttributeSkill::loadSkillParameters() {
 
 void TeammateLeaderAttributeSkill::executeSkill() {
     const LeaderSkillSubType type = subType();
-    if (type == AttributeSingle || type == FactionSingle || type == AttributeAndFaction) {
+    if (isLastingBonus(type)) {
         // Only this first run of a new battle fills the HP: a bonus that comes and goes with a
         // condition would heal the team each time it came.
         setBuffering(true, hpFollowsMaximum);
@@ -57,9 +58,9 @@ void TeammateLeaderAttributeSkill::executeSkill() {
         // the HP as the others do. Later it comes and goes with the reports, and heals nobody.
         if (hpFollowsMaximum) {
             const GameData& data = gameData();
-            const int percentage =
-                truncateToInt(TeamHPBar::percentageOf(data.getCurrentHP(), data.totalBufferHP));
-            setBuffering(isConditionMet(percentage), true);
+            const int hp = data.getCurrentHP();
+            const int percentage = truncateToInt(TeamHPBar::percentageOf(hp, data.totalBufferHP));
+            setBuffering(isConditionMet(hp, percentage), true);
         }
     } else if (isPerTurnBonus(type)) {
         observe(kMarkComboFinished,
@@ -67,32 +68,58 @@ void TeammateLeaderAttributeSkill::executeSkill() {
     }
 }
 
+void TeammateLeaderAttributeSkill::resumeHPBonus(int hp, int percentage) {
+    if (subType() == HPConditionSmallerThan || subType() == HPConditionEqualBiggerThan) {
+        setBuffering(isConditionMet(hp, percentage));
+    }
+}
+
 void TeammateLeaderAttributeSkill::hpPercentageDidChangeNotification(const Value& payload) {
     const Value& percentage = payload[kPercentageKey];
     if (percentage.isNull()) return;
-    setBuffering(isConditionMet(conditionPercentage(percentage)));
+    setBuffering(isConditionMet(gameData().getCurrentHP(), percentage.asInt()));
 }
 
-bool TeammateLeaderAttributeSkill::isConditionMet(int percentage) const {
-    const bool isLow = percentage < hpCondition;
-    return subType() == HPConditionSmallerThan ? isLow : !isLow;
+bool TeammateLeaderAttributeSkill::isConditionMet(int hp, int percentage) const {
+    // Switching on a bonus for low HP lowers the per cent further, and switching it off raises it:
+    // the bar's own per cent keeps each verdict.
+    if (subType() == HPConditionSmallerThan) return percentage < hpCondition;
+    // Switching on a bonus for high HP that raises the maximum would lower the per cent that judged
+    // it, and so would a bonus of the other skill: judged against a maximum without any of them, no
+    // bonus can move a verdict.
+    if (raisesHP()) {
+        percentage =
+            truncateToInt(TeamHPBar::percentageOf(hp, maximumHPWithoutConditionalBonuses()));
+    }
+    return percentage >= hpCondition;
 }
 
-/// The HP per cent of the maximum without this skill's own bonus: applying or undoing a bonus that
-/// raises the maximum HP moves the per cent that the HP bar reports, and must not change its own
-/// verdict, or it would switch on and off at every report.
-int TeammateLeaderAttributeSkill::conditionPercentage(const Value& percentage) const {
-    if (!isBuffering_ || !raisesHP()) return percentage.asInt();
-    const GameData& data = gameData();
-    double maximum = 0;
-    for (const auto& teammate : data.teammates) {
-        float factor = teammate->leaderSkillBufferHPFactor;
-        if (teammate->matches(affectedTeammateAttributes, affectedTeammateFactions)) {
-            factor /= affectedFactor;
+int TeammateLeaderAttributeSkill::maximumHPWithoutConditionalBonuses() const {
+    const std::vector<Teammate*> leaders = game().getTeammatesBar()->getLeaders();
+    int maximum = 0;
+    for (const auto& teammate : gameData().teammates) {
+        float factor = 1;
+        for (const Teammate* leader : leaders) {
+            const auto* manager = leader->getLeaderSkillManager();
+            const auto* skill = manager ? manager->getLeaderAttributeSkill() : nullptr;
+            if (skill) factor *= skill->lastingHPFactorFor(*teammate);
         }
         maximum += teammate->getBufferHPWithLeaderFactor(factor);
     }
-    return truncateToInt(TeamHPBar::percentageOf(data.getCurrentHP(), truncateToInt(maximum)));
+    return maximum;
+}
+
+float TeammateLeaderAttributeSkill::lastingHPFactorFor(const Teammate& teammate) const {
+    float factor = 1;
+    if (!isBuffering_ || !isLastingBonus(subType()) ||
+        !teammate.matches(affectedTeammateAttributes, affectedTeammateFactions)) {
+        return factor;
+    }
+    // Multiplied as the bonus multiplies the teammate's factor, so that the two agree exactly.
+    for (Ability ability : affectedTeammateAbilities) {
+        if (ability == Ability::HP) factor *= affectedFactor;
+    }
+    return factor;
 }
 
 bool TeammateLeaderAttributeSkill::raisesHP() const {

@@ -15,6 +15,12 @@ class TeammateLeaderAttributeSkill final : public TeammateLeaderSkill {
 public:
     void executeSkill() override;
     void unBuffer() override { setBuffering(false); }
+    /// Brings back the bonus of an HP condition that held when the battle was saved, from the HP
+    /// and the HP bar's per cent of then. It heals nobody.
+    void resumeHPBonus(int hp, int percentage);
+    /// What the skill multiplies a teammate's maximum HP by whatever the HP: 1 for a bonus that
+    /// comes and goes.
+    float lastingHPFactorFor(const Teammate& teammate) const;
 
     // The two conditions on a turn's first `count` runs. Only attributes that the team has count.
     bool areAllSpecificAttributesInPlayerAttacksWithRange(const PlayerAttacks& attacks,
@@ -32,9 +38,9 @@ private:
     void hpPercentageDidChangeNotification(const Value& payload);
     void markComboFinishedNotification(const Value& payload);
     bool isTurnConditionMet(const Value& payload) const;
-    int conditionPercentage(const Value& percentage) const;
-    /// Whether the HP condition holds at an HP per cent.
-    bool isConditionMet(int percentage) const;
+    /// Whether the HP condition holds at this HP, which the HP bar shows as `percentage`.
+    bool isConditionMet(int hp, int percentage) const;
+    int maximumHPWithoutConditionalBonuses() const;
     bool raisesHP() const;
     std::set<Attribute> attackedAttributes(const PlayerAttacks& attacks, std::size_t count) const;
 

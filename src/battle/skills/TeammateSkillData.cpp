@@ -17,9 +17,14 @@ TeammateSkillData& TeammateSkillData::sharedInstance() {
     return instance;
 }
 
-TeammateSkillData::TeammateSkillData()
-    : activeSkills_(PropertyList::readDictionary("activeskill.plist").value_or(Dictionary{})),
-      leaderSkills_(PropertyList::readDictionary("leaderskill.plist").value_or(Dictionary{})) {}
+TeammateSkillData::TeammateSkillData() {
+    reload();
+}
+
+void TeammateSkillData::reload() {
+    activeSkills_ = PropertyList::readDictionary("activeskill.plist").value_or(Dictionary{});
+    leaderSkills_ = PropertyList::readDictionary("leaderskill.plist").value_or(Dictionary{});
+}
 
 const Value* TeammateSkillData::getActiveSkillDataWithSkillID(const std::string& code) const {
     return activeSkills_.find(code);

@@ -7,10 +7,13 @@
 namespace emberlyn {
 
 /// The two tables that describe teammates' skills, activeskill.plist and leaderskill.plist, each a
-/// dictionary of skills by code. They are read once, on first use.
+/// dictionary of skills by code. They are read on first use, and again only when asked to.
 class TeammateSkillData final {
 public:
     static TeammateSkillData& sharedInstance();
+
+    /// Reads both tables again. The tables are content, which tests replace with their own.
+    void reload();
 
     // Each gives the skill's dictionary, or null when the table lacks the code.
     const Value* getActiveSkillDataWithSkillID(const std::string& code) const;

@@ -46,6 +46,10 @@ void TeammateSkillManager::unBufferLeaderSkill() {
     if (auto* skill = getTeammateLeaderSkill()) skill->unBuffer();
 }
 
+void TeammateSkillManager::resumeLeaderSkillHPBonus(int hp, int percentage) {
+    if (auto* skill = getLeaderAttributeSkill()) skill->resumeHPBonus(hp, percentage);
+}
+
 void TeammateSkillManager::executeActiveSkill() {
     TeammateActiveSkill* skill = getTeammateActiveSkill();
     if (!skill) skill = addChild(createActiveSkill(owner_, activeSkillData()), 0, kActiveSkill);
@@ -77,7 +81,7 @@ TeammateActiveSkill* TeammateSkillManager::getTeammateActiveSkill() const {
     return getChildByTag<TeammateActiveSkill>(kActiveSkill);
 }
 
-TeammateLeaderAttributeSkill* TeammateSkillManager::attributeSkill() const {
+TeammateLeaderAttributeSkill* TeammateSkillManager::getLeaderAttributeSkill() const {
     return getChildByTag<TeammateLeaderAttributeSkill>(kLeaderSkill);
 }
 
@@ -101,25 +105,25 @@ bool TeammateSkillManager::isMonsterAttributeInAffectedMonsterAttributes(
 }
 
 int TeammateSkillManager::getLeaderAttributeSkillComboQuantity() const {
-    const auto* skill = attributeSkill();
+    const auto* skill = getLeaderAttributeSkill();
     return skill ? skill->comboQuantity : 0;
 }
 
 std::vector<Attribute> TeammateSkillManager::getLeaderSkillSpecificAttributes() const {
-    const auto* skill = attributeSkill();
+    const auto* skill = getLeaderAttributeSkill();
     return skill ? skill->specificAttributes : std::vector<Attribute>{};
 }
 
 bool TeammateSkillManager::areLeaderSkillPlayerAttacksEqualOrMoreThanAttributeTypeQuantityWithRange(
     const PlayerAttacks& attacks, std::size_t count) const {
-    const auto* skill = attributeSkill();
+    const auto* skill = getLeaderAttributeSkill();
     return skill &&
            skill->arePlayerAttacksEqualOrMoreThanAttributeTypeQuantityWithRange(attacks, count);
 }
 
 bool TeammateSkillManager::areLeaderSkillAllSpecificAttributesInPlayerAttacksWithRange(
     const PlayerAttacks& attacks, std::size_t count) const {
-    const auto* skill = attributeSkill();
+    const auto* skill = getLeaderAttributeSkill();
     return skill && skill->areAllSpecificAttributesInPlayerAttacksWithRange(attacks, count);
 }
 

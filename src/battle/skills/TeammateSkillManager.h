@@ -32,6 +32,8 @@ public:
     void removeLeaderSkill();
     /// Ends the bonus that the skill gave for this turn.
     void unBufferLeaderSkill();
+    /// Brings back, in a resumed battle, the bonus of an HP condition that held when it was saved.
+    void resumeLeaderSkillHPBonus(int hp, int percentage);
     void executeActiveSkill();
 
     // Both are empty without an active skill.
@@ -42,6 +44,8 @@ public:
     TeammateLeaderSkill* getTeammateLeaderSkill() const;
     TeammateActiveSkill* getTeammateActiveSkill() const;
 
+    /// Null also for a leader skill of another kind.
+    TeammateLeaderAttributeSkill* getLeaderAttributeSkill() const;
     LeaderSkillSubType getLeaderSkillSubType() const;
     /// The leader skill's factor, else the active skill's, else 0.
     float getAffectedFactor() const;
@@ -59,7 +63,6 @@ public:
     bool shouldDimActiveDialogButton() const;
 
 private:
-    TeammateLeaderAttributeSkill* attributeSkill() const;
     const Value* activeSkillData() const;
 
     Teammate* owner_ = nullptr;

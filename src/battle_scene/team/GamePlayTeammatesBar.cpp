@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/CorvaneFormula.h"
 #include "battle/Game.h"
 #include "battle/GameData.h"
 #include "battle/board/Grid33.h"
+#include "battle/skills/TeammateSkillManager.h"
 #include "battle/team/Teammate.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
 #include "battle_scene/GamePlayAnimation.h"
@@ -83,18 +85,29 @@ bool GamePlayTeammatesBar::teammatesHaveAttribute(Attribute attribute) const {
 void GamePlayTeammatesBar::executeLeaderSkill(bool restored) {
     const int savedHP = data_->getCurrentHP();
     const float savedDragTime = data_->touchCountDownSecond;
+    Grid33& controlPanel = *game_->getControlPanel();
+    // What the HP bar of a resumed battle showed when it was saved.
+    const int savedPercentage = truncateToInt(controlPanel.getCurrentHPPercentage());
+    // The saved maximum holds the bonuses of the leader skills, which start again from factors of
+    // 1 and give them again below.
+    if (restored) data_->totalBufferHP = data_->getCombinedBufferHPFromAllTeammates();
     for (Teammate* leader : getLeaders()) {
         leader->executeLeaderSkill(!restored);
         leader->checkShouldAddSkillUI();
     }
     if (!restored) return;
 
-    // The saved values already hold both skills' bonuses: the first skill alone caps the HP too
-    // low, and an extension of the drag time would be added twice.
+    // An extension of the drag time is saved with the battle and would be added twice.
     data_->touchCountDownSecond = savedDragTime;
+    // The bonuses of HP conditions that held come back before the saved HP is put back: capped at
+    // a maximum without them, or at that of the first skill alone, it would come back too low.
+    for (Teammate* leader : getLeaders()) {
+        if (auto* manager = leader->getLeaderSkillManager()) {
+            manager->resumeLeaderSkillHPBonus(savedHP, savedPercentage);
+        }
+    }
     data_->setCurrentHP(savedHP);
-    // This also tells the bonuses that depend on the HP to come back.
-    game_->getControlPanel()->updateHPBarWithHP(data_->getCurrentHP());
+    controlPanel.updateHPBarWithHP(data_->getCurrentHP());
 }
 
 void GamePlayTeammatesBar::reduceTeammatesSkillCoolDown() {

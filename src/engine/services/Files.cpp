@@ -52,15 +52,20 @@ void syncFolderOf(const std::string& path) {
 }  // namespace
 
 std::string resourceFolder() {
-    // The loader knows a library by its path, and the program itself by an empty name.
-    Dl_info info;
-    link_map* module = nullptr;
-    dladdr1(reinterpret_cast<void*>(&isFile), &info, reinterpret_cast<void**>(&module),
-            RTLD_DL_LINKMAP);
-    std::error_code ignored;
-    const fs::path binary =
-        fs::canonical(module && *module->l_name ? module->l_name : "/proc/self/exe", ignored);
-    return binary.parent_path() / "resources";
+    // Asked once only: the program file may be replaced while the game runs, by an update or a
+    // rebuild, and the loader then knows the running one by a path that no longer exists.
+    static const std::string folder = [] {
+        // The loader knows a library by its path, and the program itself by an empty name.
+        Dl_info info;
+        link_map* module = nullptr;
+        dladdr1(reinterpret_cast<void*>(&isFile), &info, reinterpret_cast<void**>(&module),
+                RTLD_DL_LINKMAP);
+        std::error_code ignored;
+        const fs::path binary =
+            fs::canonical(module && *module->l_name ? module->l_name : "/proc/self/exe", ignored);
+        return (binary.parent_path() / "resources").string();
+    }();
+    return folder;
 }
 
 const std::string& writablePath() {

@@ -9,7 +9,8 @@
 /// absolute path stands for itself.
 namespace emberlyn::Files {
 
-/// The folder "resources" beside the program or library, without a trailing "/".
+/// The folder "resources" beside the program or library, without a trailing "/". Worked out at
+/// the first call, which comes at launch, and kept for good.
 std::string resourceFolder();
 
 /// The player's data folder, ending in "/".

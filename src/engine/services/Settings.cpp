@@ -29,7 +29,10 @@ Dictionary& Settings::values() {
 
 bool Settings::set(std::string_view key, Value value) {
     const Value* stored = values().find(key);
-    if (stored && stored->asString() == value.asString() && !unwritten_) return true;
+    // A text of the same digits as a stored number is still written, so that it reads as text.
+    if (stored && stored->isString() == value.isString() &&
+        stored->asString() == value.asString() && !unwritten_)
+        return true;
     values_.set(key, std::move(value));
     return save(Files::Durability::Quick);
 }

@@ -16,6 +16,8 @@ public:
     static Settings& sharedInstance();
 
     bool contains(std::string_view key) { return values().contains(key); }
+    /// Whether `key` holds a text, and not a number or a flag that would read as one.
+    bool isString(std::string_view key) { return values()[key].isString(); }
     std::string getString(std::string_view key) { return values()[key].asString(); }
     int getInt(std::string_view key) { return values()[key].asInt(); }
     std::int64_t getInt64(std::string_view key) { return values()[key].asInt64(); }

@@ -11,7 +11,6 @@
 #include "engine/base/Random.h"
 #include "engine/services/Files.h"
 #include "support/BattleFixture.h"
-#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 namespace {
@@ -287,7 +286,10 @@ TEST_F(SavedBattleTest, KeepsItsFormatAndRestoresEveryField) {
     survivor.debuffers.push_back(MonsterDebuffer::createBreakDefendDebuffer("armour_break", 75, 3));
     battle->addBufferToPlayer(
         BufferToPlayer::createAttackUpBuffer("war_cry", 2, 1.5f, {Fire}, {Faction::Elf}));
+    // The leader skills give these again when the battle resumes.
     battle->teammates[0]->leaderSkillBufferAttackFactor = 2;
+    battle->teammates[2]->leaderSkillBufferHPFactor = 1.5f;
+    battle->teammates[4]->leaderSkillBufferRecoveryFactor = 3;
     ASSERT_TRUE(GameSaveManager::saveGameWithData(battle));
 
     const std::string text = writeStateText(*battle);
@@ -301,8 +303,10 @@ TEST_F(SavedBattleTest, KeepsItsFormatAndRestoresEveryField) {
     EXPECT_EQ(saved->friendName, battle->friendName);
     EXPECT_EQ(saved->questName, std::string(98, 'q'));
     EXPECT_EQ(saved->perWaveMonsters[0][0]->getCurrentHP(), 900);
-    // Apart from these two, which a resumed battle starts afresh, it saves as the same text.
+    // Apart from these, which a resumed battle starts afresh, it saves as the same text.
     battle->teammates[0]->leaderSkillBufferAttackFactor = 1;
+    battle->teammates[2]->leaderSkillBufferHPFactor = 1;
+    battle->teammates[4]->leaderSkillBufferRecoveryFactor = 1;
     battle->perWaveMonsters[1][0]->captureStatus = CaptureStatus::NothingToDrop;
     EXPECT_EQ(writeStateText(*saved), writeStateText(*battle));
 }
@@ -399,7 +403,7 @@ TEST_F(SavedBattleTest, TutorialsAndStepsThatCannotResumeAreNotSaved) {
     battle->gameState = GameState::MonstersTurn;
     EXPECT_FALSE(GameSaveManager::saveGameWithData(battle));
     battle->gameState = GameState::PlayerTurn;
-    GamePlayTutorialManager::sharedInstance().isTutorialOn = true;
+    switchTutorialOn();
     EXPECT_FALSE(GameSaveManager::saveGameWithData(battle));
     EXPECT_FALSE(GameSaveManager::getSavedGameData());
     EXPECT_EQ(stateFile(), file);

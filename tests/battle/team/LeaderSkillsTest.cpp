@@ -1,13 +1,9 @@
-#include <filesystem>
-
 #include "battle/BattleNotifications.h"
 #include "battle/save/GameSaveManager.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/skills/TeammateLeaderSkill.h"
 #include "battle/team/TeamBattleTest.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
-#include "engine/services/Files.h"
-#include "engine/services/PropertyList.h"
 
 namespace emberlyn {
 namespace {
@@ -83,64 +79,205 @@ TEST_F(LeaderSkills, ABonusForATurnsRunsLastsForThatTurn) {
     }
 }
 
-TEST_F(LeaderSkills, AConditionalBonusToHPFillsTheHPOnlyAtTheStartAndNeverUndoesItself) {
-    // No packaged skill raises the HP on a condition, but a table that replaces them may.
-    Dictionary table = skillTable("leaderskill.plist");
-    for (const char* code : {"desperate_fury", "high_spirits", "combo_rhythm"}) {
-        Dictionary entry = table[code].asDictionary();
-        entry.set("affectedteammateabilities", Array{"2", "1"});
-        table.set(code, std::move(entry));
+/// Leader skills that raise the HP and the attack of the whole team on a condition. No packaged
+/// skill does, but a table that replaces them may: these take the packaged table's place while a
+/// test runs.
+class HPBonuses : public TeamBattleTest {
+protected:
+    static Dictionary bonus(const char* subType, const char* factor, const char* condition,
+                            Array abilities = {"2", "1"}) {
+        return Dictionary{{"skilltype", "TeammateLeaderAttributeSkill"},
+                          {"skillsubtype", subType},
+                          {"affectedfactor", factor},
+                          {"affectedteammateabilities", std::move(abilities)},
+                          {"affectedteammateattributes", Array{"0"}},
+                          {"hpcondition", condition},
+                          {"comboquantity", condition}};
     }
-    const std::string folder = dataFolder() + "content/";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(PropertyList::writeDictionary(folder + "leaderskill.plist", table));
-    std::vector<std::string> paths = Files::searchPaths();
-    paths.insert(paths.begin(), folder);
-    Files::setSearchPaths(std::move(paths));
 
-    int news = 0;
-    const Subscription hp = NotificationCenter::sharedInstance().subscribe(
-        battle_notification::kHPPercentageDidChange, [&](const Value&) { ++news; });
-    const auto staysPut = [&] {
-        news = 0;
-        const int maximum = data().totalBufferHP;
-        for (int frame = 0; frame < 80; ++frame) {
-            runFrames();
-            if (data().totalBufferHP != maximum) return false;
-        }
-        return news <= 1;
+    static constexpr char kBelow[] = "TeammateLeaderAttributeSkillBufferWithHPConditionSmallerThan";
+    static constexpr char kAtLeast[] =
+        "TeammateLeaderAttributeSkillBufferWithHPConditionEqualBiggerThan";
+
+    void SetUp() override {
+        Dictionary table = skillTable("leaderskill.plist");
+        table.set("last_stand", bonus(kBelow, "3", "30"));
+        table.set("back_to_the_wall", bonus(kBelow, "2", "50"));
+        table.set("high_heart", bonus(kAtLeast, "2", "80"));
+        table.set("bold_heart", bonus(kAtLeast, "1.5", "50"));
+        table.set("steady_heart", bonus("TeammateLeaderSkillAttributeSingle", "2", "0"));
+        table.set("combo_heart",
+                  bonus("TeammateLeaderAttributeSkillBufferWithComboQuantity", "2", "3"));
+        replaceSkillTable("leaderskill.plist", table);
+    }
+
+    struct Settling {
+        int busiestFrame = 0;  ///< The most HP reports that one frame carried.
+        int maximumChanges = 0;
     };
 
+    /// Sets the HP as a hit or a heal does, and watches two seconds of frames. It stops early at a
+    /// busy frame: bonuses that switch each other on and off report more at every frame.
+    Settling changeHP(int hp) {
+        data().setCurrentHP(hp);
+        panel().updateHPBarWithHP(hp);
+        Settling settling;
+        int maximum = data().totalBufferHP;
+        for (int frame = 0; frame < 80 && settling.busiestFrame <= 10; ++frame) {
+            reports_ = 0;
+            runFrames();
+            settling.busiestFrame = std::max(settling.busiestFrame, reports_);
+            if (data().totalBufferHP != maximum) ++settling.maximumChanges;
+            maximum = data().totalBufferHP;
+        }
+        return settling;
+    }
+
+    int reports_ = 0;
+    const Subscription counter_ = NotificationCenter::sharedInstance().subscribe(
+        battle_notification::kHPPercentageDidChange, [this] { ++reports_; });
+};
+
+TEST_F(HPBonuses, FillTheHPOnlyAtTheStartOfANewBattle) {
     // Below 30 per cent the team's HP is tripled, and the HP stays as it was.
-    team[0].leaderSkill = "desperate_fury";
+    team[0].leaderSkill = "last_stand";
     begin();
-    setTeamHP(1500);
+    EXPECT_EQ(data().totalBufferHP, 6000);
+    EXPECT_LE(changeHP(1500).maximumChanges, 1);
     EXPECT_EQ(data().totalBufferHP, 18000);
     EXPECT_EQ(data().getCurrentHP(), 1500);
-    EXPECT_TRUE(staysPut());
 
-    // From 80 per cent it is doubled: at once in a new battle, which starts full, and again in a
-    // resumed one, which keeps its HP.
-    team[0].leaderSkill = "high_spirits";
+    // From 80 per cent it is doubled: at once in a new battle, which starts full.
+    team[0].leaderSkill = "high_heart";
     begin();
     EXPECT_EQ(data().totalBufferHP, 12000);
     EXPECT_EQ(data().getCurrentHP(), 12000);
-    EXPECT_TRUE(staysPut());
-    setTeamHP(5000);
-    GameSaveManager::saveGameWithData(&data());
-    resume();
-    EXPECT_EQ(data().totalBufferHP, 12000);
-    EXPECT_EQ(data().getCurrentHP(), 5000);
-    EXPECT_TRUE(staysPut());
+    EXPECT_EQ(changeHP(12000).maximumChanges, 0);
 
     // A turn of three runs doubles it for that turn.
-    team[0].leaderSkill = "combo_rhythm";
+    team[0].leaderSkill = "combo_heart";
     begin();
     setTeamHP(3000);
     dragOrbs("FFWWGG");
     waitUntil("the attack", [&] { return data().gameState == GameState::TeammatesAttacking; });
     EXPECT_EQ(data().totalBufferHP, 6000);
     EXPECT_EQ(data().getCurrentHP(), 3000);
+}
+
+TEST_F(HPBonuses, OppositeConditionsSettleAfterAHit) {
+    // The leader doubles the HP from 80 per cent, the helper below 50.
+    team[0].leaderSkill = "high_heart";
+    team[5].leaderSkill = "back_to_the_wall";
+    team[5].isFriend = true;
+    begin();
+    ASSERT_EQ(data().totalBufferHP, 12000);
+    struct Case {
+        int hp;
+        int maximum;
+    };
+    // 5400 is 90 per cent of the team's own 6000 HP, and 45 per cent of the 12000 that the
+    // leader gives it. From 12000 of 24000 the helper's bonus is off again.
+    for (const Case& c : {Case{5400, 24000}, {12000, 12000}, {5400, 24000}}) {
+        SCOPED_TRACE(c.hp);
+        const Settling settling = changeHP(c.hp);
+        ASSERT_LE(settling.busiestFrame, 1);
+        EXPECT_LE(settling.maximumChanges, 1);
+        EXPECT_EQ(data().totalBufferHP, c.maximum);
+        EXPECT_EQ(data().getCurrentHP(), c.hp);
+        EXPECT_EQ(teammate(2).leaderSkillBufferAttackFactor, c.maximum / 6000);
+        if (c.maximum == 24000) screenshot("both_hp_bonuses_on");
+    }
+}
+
+TEST_F(HPBonuses, ABonusForHighHPFollowsEachChangeOfTheHP) {
+    team[0].leaderSkill = "bold_heart";
+    begin();
+    struct Case {
+        int hp;
+        bool on;
+    };
+    // Half of the team's own 6000 HP, whether the bonus of 1.5 is on or not.
+    for (const Case& c : {Case{3100, true}, {3000, true}, {2999, false}, {3000, true}}) {
+        SCOPED_TRACE(c.hp);
+        changeHP(c.hp);
+        EXPECT_EQ(data().totalBufferHP, c.on ? 9000 : 6000);
+        EXPECT_EQ(data().getCurrentHP(), c.hp);
+        EXPECT_EQ(teammate(1).leaderSkillBufferAttackFactor, c.on ? 1.5f : 1);
+    }
+}
+
+TEST_F(HPBonuses, ABonusForLowHPLastsUntilTheBarShowsItsCondition) {
+    team[0].leaderSkill = "last_stand";
+    begin();
+    struct Case {
+        int hp;
+        bool on;
+    };
+    // 2500 shows as 14 per cent of the tripled 18000, and 5400 as 30.
+    for (const Case& c : {Case{1500, true},
+                          {2500, true},
+                          {5399, true},
+                          {5400, false},
+                          {2500, false},
+                          {1799, true}}) {
+        SCOPED_TRACE(c.hp);
+        EXPECT_LE(changeHP(c.hp).maximumChanges, 1);
+        EXPECT_EQ(data().totalBufferHP, c.on ? 18000 : 6000);
+        EXPECT_EQ(data().getCurrentHP(), c.hp);
+    }
+}
+
+TEST_F(HPBonuses, AResumedBattleKeepsTheBonusesWhoseConditionsHold) {
+    struct Case {
+        const char* leader;
+        const char* helper;
+        std::vector<int> hps;  ///< In the order the battle met them.
+        int maximum;
+        float factor;  ///< Of every teammate's attack and HP.
+    };
+    const Case cases[]{
+        {"bold_heart", "", {3500}, 9000, 1.5f},
+        {"bold_heart", "", {8000}, 9000, 1.5f},
+        {"bold_heart", "", {2900}, 6000, 1},
+        {"last_stand", "", {1500, 2500}, 18000, 3},
+        {"last_stand", "", {2500}, 6000, 1},
+        {"high_heart", "back_to_the_wall", {5400}, 24000, 4},
+        // The leader's lasting bonus alone gives 12000.
+        {"steady_heart", "bold_heart", {15000}, 18000, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.leader << " and '" << c.helper << "' at " << c.hps.back());
+        team[0].leaderSkill = c.leader;
+        team[5].leaderSkill = c.helper;
+        team[5].isFriend = !team[5].leaderSkill.empty();
+        begin();
+        for (int hp : c.hps) changeHP(hp);
+        GameSaveManager::saveGameWithData(&data());
+        resume();
+        EXPECT_EQ(data().totalBufferHP, c.maximum);
+        EXPECT_EQ(data().getCurrentHP(), c.hps.back());
+        EXPECT_EQ(teammate(3).leaderSkillBufferAttackFactor, c.factor);
+        EXPECT_EQ(teammate(3).leaderSkillBufferHPFactor, c.factor);
+        EXPECT_EQ(changeHP(c.hps.back()).maximumChanges, 0);
+    }
+}
+
+TEST_F(HPBonuses, AResumedBattleWorksItsMaximumOutAgain) {
+    team[0].leaderSkill = "bold_heart";
+    begin();
+    changeHP(3500);
+    ASSERT_EQ(data().totalBufferHP, 9000);
+    GameSaveManager::saveGameWithData(&data());
+
+    // The bonus that the saved maximum holds now raises the attack alone.
+    Dictionary table = skillTable("leaderskill.plist");
+    table.set("bold_heart", bonus(kAtLeast, "1.5", "50", {"2"}));
+    replaceSkillTable("leaderskill.plist", table);
+    resume();
+    EXPECT_EQ(data().totalBufferHP, 6000);
+    EXPECT_EQ(data().getCurrentHP(), 3500);
+    EXPECT_EQ(teammate(3).leaderSkillBufferAttackFactor, 1.5f);
 }
 
 TEST_F(LeaderSkills, TheAttributeBarLightsTheRunsOfATurn) {

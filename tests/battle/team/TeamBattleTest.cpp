@@ -1,10 +1,21 @@
 #include "battle/team/TeamBattleTest.h"
 
+#include <filesystem>
+
+#include "battle/skills/TeammateSkillData.h"
 #include "battle/team/TeammateActiveSkillActivateEffectLayer.h"
 #include "battle_scene/WidgetLayer.h"
+#include "engine/services/Files.h"
 #include "engine/services/PropertyList.h"
 
 namespace emberlyn {
+
+TeamBattleTest::~TeamBattleTest() {
+    // The tables are kept for the whole process: the next test must find the packaged ones.
+    if (!searchPaths_) return;
+    Files::setSearchPaths(*searchPaths_);
+    TeammateSkillData::sharedInstance().reload();
+}
 
 TestTeammate TeamBattleTest::memberOf(Attribute attribute) {
     constexpr int kKindByAttribute[]{0, 44, 48, 52, 11, 14};
@@ -15,6 +26,19 @@ TestTeammate TeamBattleTest::memberOf(Attribute attribute) {
 
 Dictionary TeamBattleTest::skillTable(const std::string& file) {
     return PropertyList::readDictionary(file).value();
+}
+
+void TeamBattleTest::replaceSkillTable(const std::string& file, const Dictionary& table) {
+    const std::string folder = dataFolder() + "content/";
+    std::filesystem::create_directories(folder);
+    if (!PropertyList::writeDictionary(folder + file, table)) giveUp("could not write " + file);
+    if (!searchPaths_) {
+        searchPaths_ = Files::searchPaths();
+        std::vector<std::string> paths = *searchPaths_;
+        paths.insert(paths.begin(), folder);
+        Files::setSearchPaths(std::move(paths));
+    }
+    TeammateSkillData::sharedInstance().reload();
 }
 
 void TeamBattleTest::begin() {

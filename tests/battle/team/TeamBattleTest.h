@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace emberlyn {
 /// `begin`, as often as a test likes.
 class TeamBattleTest : public BattleFixture {
 protected:
+    ~TeamBattleTest() override;
+
     static constexpr char kUseButton[] = "gamePlay_activeSkillBox_btn.png";
     static constexpr char kCloseButton[] = "btn_close_gold.png";
 
@@ -23,6 +26,9 @@ protected:
         return {.attribute = attribute, .coolDown = 1};
     }
     static Dictionary skillTable(const std::string& file);
+    /// Lets the battles that follow read this table in place of the packaged one, as content that
+    /// replaces it would. The packaged tables come back when the test ends.
+    void replaceSkillTable(const std::string& file, const Dictionary& table);
 
     // Both return at the player's turn.
     void begin();
@@ -44,6 +50,10 @@ protected:
                                    memberOf(Attribute::Wood), memberOf(Attribute::Light),
                                    memberOf(Attribute::Dark), memberOf(Attribute::Fire)};
     std::vector<TestWave> waves{TestWave{{Attribute::Light}}};
+
+private:
+    /// Those before the replaced tables' folder was put first, if it was.
+    std::optional<std::vector<std::string>> searchPaths_;
 };
 
 }  // namespace emberlyn

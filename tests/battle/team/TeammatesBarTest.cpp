@@ -6,7 +6,6 @@
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 #include "battle_scene/team/GameTipsAlert.h"
 #include "engine/widgets/Label.h"
-#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 namespace {
@@ -109,9 +108,7 @@ TEST_F(TeammatesBar, ASecondFingerCannotMixASkillWithADrag) {
 }
 
 TEST_F(TeammatesBar, TheSkillLessonChargesTheLeader) {
-    auto& tutorial = GamePlayTutorialManager::sharedInstance();
-    tutorial.isTutorialOn = true;
-    tutorial.tutorialType = Teammate::kSkillLessonType;
+    switchTutorialOn(Teammate::kSkillLessonType);
     for (TestTeammate& member : team) {
         member.activeSkill = "fire_storm";
         member.coolDown = 10;
