@@ -21,7 +21,7 @@ constexpr float kShortestThumb = 80;
 /// Between the ends, the grid and the bar are lined up only once in this many scrolls.
 constexpr int kScrollsPerFollow = 3;
 
-ScrollMemory scrollMemory;
+ScrollMemory& scrollMemory = launchMemory<ScrollMemory, MonsterCollection>();
 
 bool isAtAnEnd(int bounds) {
     constexpr int kNoRoom = ScrollViewHelper::kNoVerticalRoom | ScrollViewHelper::kNoHorizontalRoom;

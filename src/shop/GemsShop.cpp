@@ -35,7 +35,7 @@ bool GemsShop::init() {
 }
 
 void GemsShop::setup() {
-    static ScrollMemory memory;
+    ScrollMemory& memory = launchMemory<ScrollMemory, GemsShop>();
     Sprite* counter = initCounter("character_gemsshop.png", memory);
     addErrorDisplay(counter, 500, 0.7, 0.5);
     addMarqueeStrip(getHeight() - 400, 58);

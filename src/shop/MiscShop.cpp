@@ -24,7 +24,7 @@ constexpr std::pair<const char*, const char*> miscShopData[] = {
 }  // namespace
 
 bool MiscShop::init() {
-    static ScrollMemory memory;
+    ScrollMemory& memory = launchMemory<ScrollMemory, MiscShop>();
     initCounter("character_miscshop.png", memory);
     addTitleBar(getStringWithKey("Misc"), handler(this, &BaseUI::goHome));
     addCornerButton(getStringWithKey("Magic_Gems"), 1,

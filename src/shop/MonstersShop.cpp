@@ -39,7 +39,7 @@ enum Popup { kFriendPointPopup = 0, kGemPopup = 1, kSpecialGemPopup = 2, kFullBo
 }  // namespace
 
 bool MonstersShop::init(bool check) {
-    static ScrollMemory memory;
+    ScrollMemory& memory = launchMemory<ScrollMemory, MonstersShop>();
     auto& player = UserGameData::sharedInstance();
     gemOffer_ = offerOf(player.gemDrawMessage, player.gemDrawStart, player.gemDrawEnd);
     friendPointOffer_ = offerOf(player.fptDrawMessage, player.fptDrawStart, player.fptDrawEnd);

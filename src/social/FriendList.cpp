@@ -11,7 +11,7 @@
 namespace emberlyn {
 
 bool FriendList::init() {
-    static ScrollMemory memory;
+    ScrollMemory& memory = launchMemory<ScrollMemory, FriendList>();
     const auto countBar = spriteOrBlank("numberbar_base.png");
     if (!initList("Friends_List", "No_Friend_Now", memory, countBar->getHeight())) return false;
 

@@ -20,7 +20,7 @@ Ref<MenuItem> answerButton(const char* captionKey, Color tint, MenuCallback call
 }  // namespace
 
 bool FriendRequest::init() {
-    static ScrollMemory memory;
+    ScrollMemory& memory = launchMemory<ScrollMemory, FriendRequest>();
     return initList("Friends_request", "No_Friend_Request_Now", memory);
 }
 

@@ -42,7 +42,7 @@ void addAttachment(Node* cell, const PublicMessage& message) {
 }  // namespace
 
 bool MessageBox::init() {
-    static ScrollMemory memory;
+    ScrollMemory& memory = launchMemory<ScrollMemory, MessageBox>();
     if (!initMenuScreen("bg_monsterteam.png")) return false;
     addEmptyPicture("No_message");
     addTable(memory);

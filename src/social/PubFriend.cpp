@@ -26,7 +26,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 bool PubFriend::init() {
-    static ScrollMemory memory;
+    ScrollMemory& memory = launchMemory<ScrollMemory, PubFriend>();
     initCounter("character_pubfriend.png", memory);
     addTitleBar(getStringWithKey("Pub"), [this](MenuItem*) { goHome(); });
     addStatusBar();

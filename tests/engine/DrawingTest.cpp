@@ -151,11 +151,13 @@ TEST_F(Drawing, ParticlesKeepToTheirLimitAndRemoveTheirEmitter) {
 TEST_F(Drawing, TheCachePreloadsKeepsWhatIsInUseAndRefusesDamagedPictures) {
     auto& cache = TextureCache::sharedInstance();
     const auto used = writeFlag("used.png"), unused = writeFlag("unused.png");
+    // The count is the process's, and earlier tests have drawn pictures of their own.
+    const int decoded = cache.decodedOnMainThread();
     cache.addImageAsync(used);
     cache.addImageAsync(unused);
     runFrames();
     add(Sprite::create(used), {});
-    EXPECT_EQ(cache.decodedOnMainThread(), 0);
+    EXPECT_EQ(cache.decodedOnMainThread(), decoded);
     cache.removeUnusedTextures();
     EXPECT_TRUE(cache.contains(used));
     EXPECT_FALSE(cache.contains(unused));

@@ -13,7 +13,6 @@
 #include "net/actions/ContentActions.h"
 #include "screens/account/ApplyLogin.h"
 #include "screens/account/TapStart.h"
-#include "screens/quest/SelectFriend.h"
 #include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
@@ -44,7 +43,9 @@ std::string describe(const UserGameData& player) {
 
 }  // namespace
 
-GameTest::GameTest() : server_(local_server::LocalServer::start({.seed = 1, .forTests = true})) {
+GameTest::GameTest()
+    : server_(local_server::LocalServer::start({.seed = 1, .forTests = true})),
+      configuration_(Configuration::sharedInstance()) {
     if (!server_) throw std::runtime_error("the local server did not start");
     Configuration::sharedInstance().serverEndpoint = server_->endpoint();
     Configuration::sharedInstance().helpAddress = server_->helpUrl();
@@ -64,6 +65,7 @@ GameTest::GameTest() : server_(local_server::LocalServer::start({.seed = 1, .for
 GameTest::~GameTest() {
     closeGame();
     setPlatformSide(nullptr);
+    Configuration::sharedInstance() = configuration_;
 }
 
 void GameTest::launch() {
@@ -79,12 +81,7 @@ void GameTest::closeGame() {
     Director::sharedInstance().end();
     TextureCache::sharedInstance().removeUnusedTextures();
     application_.reset();
-    player() = {};
-    UserGameData::isInitialized = false;
-    UserGameData::isDisableTutorial = false;
-    GamePlayTutorialManager::sharedInstance().clear();
-    MonsterMasterList::sharedList() = {};
-    SelectFriend::clearCache();
+    forgetTheGame();
 }
 
 void GameTest::relaunch() {

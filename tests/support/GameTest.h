@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Configuration.h"
 #include "data/Localization.h"
 #include "data/UserGameData.h"
 #include "local_server/LocalServer.h"
@@ -73,6 +74,8 @@ private:
 
     std::unique_ptr<local_server::LocalServer> server_;
     std::unique_ptr<GameApplication> application_;
+    /// As it was before the test pointed it at its own server.
+    Configuration configuration_;
     int devices_ = 1;
 };
 

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <mutex>
 
+#include "content/ContentDownloadLayer.h"
+#include "data/MonsterMasterList.h"
+#include "data/UserGameData.h"
 #include "engine/base/Clock.h"
+#include "engine/base/LaunchMemory.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/TextureCache.h"
@@ -19,6 +23,7 @@
 #include "engine/services/HttpClient.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Label.h"
+#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 
@@ -84,6 +89,9 @@ StageTest::~StageTest() {
     HttpClient::sharedInstance().shutDown();
     TextureCache::sharedInstance().shutDown();
     Director::sharedInstance().end();
+    Director::sharedInstance().resume();
+    Director::sharedInstance().startAnimation();
+    forgetTheGame();
     Audio::sharedInstance().setDevice(nullptr);
     setLogSink({});
 
@@ -96,6 +104,17 @@ StageTest::~StageTest() {
     for (const auto& line : complaints) ADD_FAILURE() << "logged: " << line;
     std::error_code ignored;
     fs::remove_all(dataFolder_, ignored);
+}
+
+void StageTest::forgetTheGame() {
+    TextureCache::sharedInstance().removeUnusedTextures();
+    UserGameData::sharedInstance() = {};
+    UserGameData::isInitialized = false;
+    UserGameData::isDisableTutorial = false;
+    GamePlayTutorialManager::sharedInstance().clear();
+    MonsterMasterList::sharedList() = {};
+    ContentDownloadLayer::startLaunch();
+    forgetLaunchMemory();
 }
 
 void StageTest::runFrames(int frames) {

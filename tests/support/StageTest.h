@@ -22,6 +22,10 @@ class Sprite;
 /// The monsters' pictures can be found as if they had been downloaded. A logged warning, or a
 /// missing picture, sound or text, fails the test.
 ///
+/// The tests of a program share one process, so whatever a test leaves in the engine's and the
+/// game's singletons (the scene, the picture cache, the player, the launch's downloads, the places
+/// of the lists) is forgotten after it.
+///
 /// A helper that cannot do what it is asked reports a failure and throws, which ends the test.
 class StageTest : public testing::Test {
 public:
@@ -123,6 +127,8 @@ public:
     const std::string& dataFolder() const { return dataFolder_; }
 
 protected:
+    /// Forgets what the game keeps for the whole launch, as a new process would start without it.
+    static void forgetTheGame();
     /// Fails the test, with the texts on screen and a screenshot, and ends it.
     [[noreturn]] void giveUp(const std::string& why);
 

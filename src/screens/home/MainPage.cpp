@@ -3,6 +3,7 @@
 #include "data/TimeHelpers.h"
 #include "data/UserGameData.h"
 #include "engine/base/Clock.h"
+#include "engine/base/LaunchMemory.h"
 #include "engine/graphics/TextureCache.h"
 #include "monsters/MonsterCollection.h"
 #include "monsters/MonsterRules.h"
@@ -118,7 +119,7 @@ void MainPage::addVillage() {
     if (village->getHeight() > 0) village->setScale(getHeight() / village->getHeight());
 
     scrollView_ = addChild(ScrollView::create(getContentSize()), -1);
-    scrollView_->setContentOffset(lastContentOffset);
+    scrollView_->setContentOffset(launchMemory<Point, MainPage>());
     scrollView_->setContainerSize(village->getContentSize() * village->getScale());
     scrollView_->setDirection(ScrollDirection::Horizontal);
     scrollView_->setDelegate(this);
@@ -251,7 +252,7 @@ bool MainPage::startSummonLesson() {
 
 void MainPage::scrollViewDidScroll(ScrollView* view) {
     ScrollViewHelper::stopScrollAnimationIfReachBounds(view);
-    lastContentOffset = view->getContentOffset();
+    launchMemory<Point, MainPage>() = view->getContentOffset();
 }
 
 void MainPage::goTo(Place place) {

@@ -42,8 +42,6 @@ private:
     void onAPIGetPublicMessageListResponse(const JSONRequestData& request, const std::string& error,
                                            const std::string& body);
 
-    static inline Point lastContentOffset;
-
     ScrollView* scrollView_ = nullptr;
     std::vector<MenuItem*> places_;
     MenuItem* campButton_ = nullptr;

@@ -18,7 +18,7 @@ namespace emberlyn {
 namespace {
 
 /// By area id.
-std::map<int, QuestCache> cacheMissionMap;
+auto& cacheMissionMap = launchMemory<std::map<int, QuestCache>, QuestList>();
 
 bool mustBeBought(const QuestMission& mission) {
     return mission.hasPrice && mission.price_unlock_status != 1;

@@ -19,9 +19,9 @@ namespace {
 constexpr int kTutorialArea = 4;
 constexpr float kFadeSeconds = 0.5f;
 
-QuestCache areaCache;
+QuestCache& areaCache = launchMemory<QuestCache, QuestMap>();
 /// Unlike a list's place, it survives a new answer.
-Point lastContentOffset;
+Point& lastContentOffset = launchMemory<Point, QuestMap>();
 
 Point placeOfArea(int areaId) {
     static constexpr Point kPlaces[] = {{147, 210},  {990, 461},  {1510, 610},

@@ -22,7 +22,7 @@
 namespace emberlyn {
 namespace {
 
-QuestCache helperCache;
+QuestCache& helperCache = launchMemory<QuestCache, SelectFriend>();
 
 bool isEligible(const MonsterInfo& leader) {
     return meetsConditions(leader, UserGameData::sharedInstance().chosenMission);

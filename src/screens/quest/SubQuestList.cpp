@@ -22,7 +22,7 @@ namespace {
 constexpr int kRefillPrice = 1;
 
 /// By mission id.
-std::map<int, QuestCache> cacheTaskMap;
+auto& cacheTaskMap = launchMemory<std::map<int, QuestCache>, SubQuestList>();
 
 bool isBeyondMaximum(const QuestTask& task) {
     return UserGameData::sharedInstance().maxSp < task.task_required_sp;

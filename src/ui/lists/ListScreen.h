@@ -8,7 +8,7 @@ namespace emberlyn {
 /// A menu screen around one list that remembers its place. A subclass says how many rows there
 /// are, fills them, and overrides tableCellTouched:
 ///
-///     static ScrollMemory memory;
+///     ScrollMemory& memory = launchMemory<ScrollMemory, MyScreen>();
 ///     initMenuScreen();
 ///     addTable(memory);
 ///     addTitleBar(...);

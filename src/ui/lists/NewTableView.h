@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/base/LaunchMemory.h"
 #include "engine/widgets/TableView.h"
 
 namespace emberlyn {
 
-/// Where a list was left. It outlives the screen, as a static or in a cache.
+/// Where a list was left. It outlives the screen, in launchMemory or in a cache.
 struct ScrollMemory {
     Point offset;
     /// False opens the list at its top.
