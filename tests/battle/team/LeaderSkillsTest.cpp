@@ -244,6 +244,8 @@ TEST_F(HPBonuses, AResumedBattleKeepsTheBonusesWhoseConditionsHold) {
         {"high_heart", "back_to_the_wall", {5400}, 24000, 4},
         // The leader's lasting bonus alone gives 12000.
         {"steady_heart", "bold_heart", {15000}, 18000, 3},
+        // Two thirds of the team's base HP, but a third of the maximum with the lasting bonus.
+        {"steady_heart", "bold_heart", {4000}, 12000, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
