@@ -68,10 +68,11 @@ bool extractFile(unzFile archive, const std::string& target, Unpacking& unpackin
     return unzCloseCurrentFile(archive) == UNZ_OK && complete && out;
 }
 
-/// A package may add a picture to a folder that only the image folder holds, brought by an
-/// earlier package; the folder is then made aside as well. A folder that is nowhere yet still
-/// needs its own entry first.
-void makeFolderOfFile(const std::string& name, const Unpacking& unpacking) {
+/// A package may add a picture or a folder to a folder that only the image folder holds, brought
+/// by an earlier package; that folder is then made aside as well. A folder that is nowhere yet
+/// still needs its own entry first.
+void makeFolderOfEntry(std::string_view name, const Unpacking& unpacking) {
+    if (name.ends_with('/')) name.remove_suffix(1);
     const fs::path parent = fs::path(name).parent_path();
     std::error_code error;
     if (parent.empty() || fs::exists(unpacking.aside / parent, error) ||
@@ -91,10 +92,8 @@ bool extractEntry(unzFile archive, Unpacking& unpacking, const std::stop_token& 
     }
     name.resize(info.size_filename);
     if (!staysInside(name)) return false;
-    if (!name.ends_with('/')) {
-        makeFolderOfFile(name, unpacking);
-        return extractFile(archive, unpacking.aside + name, unpacking, stop);
-    }
+    makeFolderOfEntry(name, unpacking);
+    if (!name.ends_with('/')) return extractFile(archive, unpacking.aside + name, unpacking, stop);
 
     std::error_code error;
     fs::create_directory(unpacking.aside + name, error);

@@ -240,10 +240,13 @@ TEST_F(PackageDownload, APictureMayJoinAFolderThatAnEarlierPackageBrought) {
     EXPECT_EQ(outcomeOf("/too-deep.zip"), 3) << "a folder that is nowhere needs its entry";
     served = zipOf({{"more/b.png", kPng}});
     EXPECT_EQ(outcomeOf("/second.zip"), kSuccess);
+    served = zipOf({{"more/deeper/", ""}, {"more/deeper/c.png", kPng}});
+    EXPECT_EQ(outcomeOf("/third.zip"), kSuccess) << "a folder may join one in place";
     EXPECT_THAT(*Files::listDirectory(folder + "more"),
-                testing::ElementsAre(".", "..", "a.png", "b.png"));
+                testing::ElementsAre(".", "..", "a.png", "b.png", "deeper"));
     EXPECT_EQ(Files::read(folder + "more/a.png"), kPng);
     EXPECT_EQ(Files::read(folder + "more/b.png"), kPng);
+    EXPECT_EQ(Files::read(folder + "more/deeper/c.png"), kPng);
 }
 
 TEST_F(PackageDownload, AManagerThatIsDestroyedStopsItsWorker) {
