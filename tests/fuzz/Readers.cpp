@@ -40,14 +40,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The folder of this process's files.
+/// The folder of this process's files, removed when the process ends.
 fs::path scratch() {
-    static const fs::path folder = [] {
+    struct Folder final {
+        fs::path path;
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder = [] {
         std::string path = fs::temp_directory_path() / "emberlyn-fuzz-XXXXXX";
         if (!mkdtemp(path.data())) throw std::runtime_error("no scratch folder");
-        return fs::path(path);
+        return Folder{path};
     }();
-    return folder;
+    return folder.path;
 }
 
 template <class Answer>
