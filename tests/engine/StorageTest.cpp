@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/services/Audio.h"
@@ -96,15 +97,27 @@ TEST_F(Storage, SettingsLastAndADamagedFileIsSetAside) {
 }
 
 TEST_F(Storage, TheResourceFolderOutlivesTheReplacementOfTheProgramFile) {
+    constexpr char kCopy[] = "EMBERLYN_STORAGE_TEST_COPY";
+    if (!std::getenv(kCopy)) {
+        // The program file that is replaced is a copy of this one, beside the same resources:
+        // other runs of this program may be starting from the real one meanwhile.
+        const std::string copy = dataFolder() + "engine_tests";
+        fs::copy_file("/proc/self/exe", copy);
+        fs::create_directory_symlink(Files::resourceFolder(), dataFolder() + "resources");
+        const std::string output = dataFolder() + "copy.log";
+        const std::string command =
+            fmt::format("{}=1 '{}' --gtest_filter={}.{} >'{}' 2>&1", kCopy, copy,
+                        testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
+                        testing::UnitTest::GetInstance()->current_test_info()->name(), output);
+        EXPECT_EQ(std::system(command.c_str()), 0) << Files::read(output).value_or("");
+        return;
+    }
     const std::string folder = Files::resourceFolder();
     ASSERT_TRUE(fs::is_directory(folder));
     // As an update or a rebuild does: the same bytes under the same name, in a file of its own.
-    std::string program = fs::read_symlink("/proc/self/exe");
-    // So the loader calls the running one once a repeat of this test has replaced it.
-    if (program.ends_with(" (deleted)")) program.resize(program.size() - 10);
-    const std::string replacement = program + ".replacement";
-    fs::copy_file(program, replacement, fs::copy_options::overwrite_existing);
-    fs::rename(replacement, program);
+    const std::string program = fs::read_symlink("/proc/self/exe");
+    fs::copy_file(program, program + ".replacement");
+    fs::rename(program + ".replacement", program);
     EXPECT_EQ(Files::resourceFolder(), folder);
     EXPECT_TRUE(Files::read(Files::resourceFolder() + "/configuration.plist"));
 }
