@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentDownloadLayer.h"
 #include "data/Configuration.h"
 #include "data/SettingsKeys.h"
 #include "data/TextHelpers.h"
@@ -25,8 +24,6 @@ namespace emberlyn {
 class AccountScreensTest : public GameTest {
 protected:
     AccountScreensTest() {
-        // What the downloads found lasts for the launch, and each test is a launch of its own.
-        ContentDownloadLayer::startLaunch();
         installContent();
         installedLists_ = server().requestCount("GetMonsterMasterList");
     }
