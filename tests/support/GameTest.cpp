@@ -13,7 +13,6 @@
 #include "net/actions/ContentActions.h"
 #include "screens/account/ApplyLogin.h"
 #include "screens/account/TapStart.h"
-#include "tutorial/GamePlayTutorialManager.h"
 
 namespace emberlyn {
 namespace {
@@ -79,7 +78,6 @@ void GameTest::closeGame() {
     HttpClient::sharedInstance().shutDown();
     TextureCache::sharedInstance().shutDown();
     Director::sharedInstance().end();
-    TextureCache::sharedInstance().removeUnusedTextures();
     application_.reset();
     forgetTheGame();
 }
