@@ -12,6 +12,7 @@
 namespace emberlyn {
 namespace {
 
+constexpr char kRefreshTimer[] = "refresh";
 /// One clan's half of the gauge.
 constexpr Size kGaugeHalf{150, 146};
 
@@ -114,8 +115,8 @@ void StatusBar::updateStatBar() {
 }
 
 void StatusBar::updateStatBarAfterDelay() {
-    stopAllActions();
-    runAction(act::after(0.1f, [this] { updateStatBar(); }));
+    // Arming the timer again puts off the one refresh; the bar's own moves go on.
+    scheduleOnce(kRefreshTimer, 0.1f, [this] { updateStatBar(); });
 }
 
 void StatusBar::enableAllBtn(bool on) {

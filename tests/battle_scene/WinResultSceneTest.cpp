@@ -122,6 +122,21 @@ TEST_F(WinResultSceneTest, EachTapSkipsOneStageAndNoneRunsTwice) {
     }
 }
 
+TEST_F(WinResultSceneTest, TheStatusBarSlidesAllTheWayInWhateverThePlayerStateTellsMeanwhile) {
+    for (const double intoTheSlide : {0.0, 0.1}) {
+        SCOPED_TRACE(intoTheSlide);
+        open();
+        while (result->getStage() != Stage::End) tap(kAnywhere);
+        runSeconds(intoTheSlide);
+        player().gold += 5;
+        BaseLayer::postUserGameDataUpdated();
+        runSeconds(0.5);
+        StatusBar* bar = find<StatusBar>();
+        EXPECT_FLOAT_EQ(bar->getBoundingBox().maxY(), winSize().height);
+        EXPECT_TRUE(showsText(iToFS(player().gold), bar));
+    }
+}
+
 TEST_F(WinResultSceneTest, AFingerHeldWhileSomethingOpensDoesNotSkipBehindIt) {
     gainLevels(1);
     reward.monster_id = {kCommonKind};
