@@ -19,6 +19,21 @@ bool BasePopup::init(BasePopupDelegate* popupDelegate, bool dimmed) {
     return true;
 }
 
+void BasePopup::onEnter() {
+    BaseLayer::onEnter();
+    if (auto* below = dynamic_cast<BasePopup*>(getParent())) below->coverButtons(1);
+}
+
+void BasePopup::onExit() {
+    if (auto* below = dynamic_cast<BasePopup*>(getParent())) below->coverButtons(-1);
+    BaseLayer::onExit();
+}
+
+void BasePopup::coverButtons(int change) {
+    popupsAbove_ += change;
+    if (buttons_) buttons_->setVisible(popupsAbove_ == 0);
+}
+
 void BasePopup::onEnterTransitionDidFinish() {
     BaseLayer::onEnterTransitionDidFinish();
     SoundHelper::sharedInstance().playSoundEffect(openSoundName);

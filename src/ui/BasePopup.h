@@ -26,7 +26,9 @@ public:
         return createNode<BasePopup>(delegate, dimmed);
     }
     bool init(BasePopupDelegate* popupDelegate, bool dimmed = true);
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
 
     /// Starts closing. The button may be null.
     virtual void onDismiss(Node* button);
@@ -76,8 +78,13 @@ protected:
     MenuCallback dismissal();
 
 private:
+    /// A popup shown over this one, from this one's queue, hides this one's buttons while it
+    /// stands: they hang below the board, where the popup above may leave gaps between its own.
+    void coverButtons(int change);
+
     Sprite* board_ = nullptr;
     Menu* buttons_ = nullptr;
+    int popupsAbove_ = 0;
 };
 
 }  // namespace emberlyn

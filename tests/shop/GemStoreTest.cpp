@@ -3,6 +3,7 @@
 #include "desktop/WebView.h"
 #include "engine/scene/Sprite.h"
 #include "screens/home/MainPage.h"
+#include "shop/DrawGemPopup.h"
 #include "shop/DrawMonster.h"
 #include "shop/GamePlayGemShopScene.h"
 #include "shop/MiscShop.h"
@@ -182,6 +183,7 @@ TEST_F(GemStore, ThePanelPaysForARefill) {
     pressRow(MiscShop::kRefill);
     payThroughThePanel("Refill", "refill_popup");
     EXPECT_EQ(player().sp, player().maxSp);
+    screenshot("refill_thanks");
     pressKey("OK");
     runSeconds(0.5);
     screenshot("misc_shop");
@@ -237,6 +239,33 @@ TEST_F(GemStore, ThePanelBlocksWhatIsUnderItAndTheAnnouncementReturnsWhenUncover
     EXPECT_EQ(find<desktop::WebView>(), nullptr);
     pressKey("No");
     waitFor<desktop::WebView>();
+}
+
+TEST_F(GemStore, TheNoticeOfTooFewGemsHidesTheButtonsOfThePopupUnderIt) {
+    logInWith({.gems = 2});
+    show(MonstersShop::scene(false));
+    runSeconds(0.3);
+    tap(find<MonstersShop>()->table()->cellAtIndex(MonstersShop::kGemSummon));
+    runSeconds(0.5);
+    auto* summon = find<DrawGemPopup>();
+    const std::string once = getStringWithKey("Summon_Once");
+    const auto showsOwnButtons = [&] {
+        return std::ranges::count(shownTexts(summon), once) == 1 &&
+               findPicture("btn_close_gold.png", summon) != nullptr;
+    };
+    EXPECT_TRUE(showsOwnButtons());
+    for (const char* answer : {"Not_Now", "Buy"}) {
+        SCOPED_TRACE(answer);
+        pressKey("Summon_Once");
+        runSeconds(0.6);
+        screenshot("summon_short_of_gems");
+        EXPECT_FALSE(showsOwnButtons());
+        pressKey(answer);
+        runSeconds(0.5);
+        if (find<GamePlayGemShopScene>()) press("btn_close_gold.png");
+        runSeconds(0.5);
+        EXPECT_TRUE(showsOwnButtons());
+    }
 }
 
 }  // namespace
