@@ -77,7 +77,10 @@ bool FriendDetailPopup::init(BasePopupDelegate* popupDelegate, const FriendAccep
     if (!BasePopup::init(popupDelegate)) return false;
     leader_ = player.monsterInfo;
     addBoard(title, "");
-    if (title.empty()) placePicture(board(), "popup_addFriend_emblem.png", 0.5, 0.9);
+    if (title.empty()) {
+        placePicture(board(), style::kTitleBand, 0.5, 0.9);
+        placePicture(board(), "popup_addFriend_emblem.png", 0.5, 0.9);
+    }
     addPlayerBox(player);
     addLeaderBox();
     return true;

@@ -68,9 +68,15 @@ Ref<Menu> NodeHelper::createBlockTouch(Size size, bool dimmed) {
 Ref<Sprite> NodeHelper::createPopupBg(const std::string& picture, const std::string& title,
                                       const std::string& boxPicture, Point boxPlace) {
     auto board = spriteOrBlank(picture);
-    if (!title.empty()) place(board, captionLabel(title, 44), 0.5, 0.9);
+    addBoardTitle(board, title);
     if (!boxPicture.empty()) placePicture(board, boxPicture, boxPlace.x, boxPlace.y);
     return board;
+}
+
+void NodeHelper::addBoardTitle(Node* board, const std::string& title, float fontSize) {
+    if (title.empty()) return;
+    placePicture(board, style::kTitleBand, 0.5, 0.9);
+    place(board, captionLabel(title, fontSize), 0.5, 0.9);
 }
 
 Ref<Node> NodeHelper::createTitleBarNode(Color tint, const std::string& title, MenuCallback onBack,

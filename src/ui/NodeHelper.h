@@ -16,6 +16,8 @@ public:
     /// A popup's board. The title and the box may be empty; the box's place is in fractions.
     static Ref<Sprite> createPopupBg(const std::string& picture, const std::string& title,
                                      const std::string& boxPicture, Point boxPlace = {0.5, 0.45});
+    /// The title across the top of a popup's board, on its band. An empty title shows no band.
+    static void addBoardTitle(Node* board, const std::string& title, float fontSize = 44);
 
     /// A back button with the given tag, and the title on a tinted strip.
     static Ref<Node> createTitleBarNode(Color tint, const std::string& title, MenuCallback onBack,

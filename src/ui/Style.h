@@ -25,6 +25,8 @@ inline constexpr char kLongButton[] = "btn_gold_long.png";
 inline constexpr char kShortButton[] = "btn_gold_short.png";
 inline constexpr char kThirdButton[] = "btn_onethird_gold.png";
 inline constexpr char kPopupBoard[] = "popup_bg.png";
+/// Lies across the top of a board, behind its title.
+inline constexpr char kTitleBand[] = "popup_title_band.png";
 inline constexpr char kMessageBox[] = "popup_dailyBonus_box.png";
 inline constexpr char kDetailBox[] = "popup_dailyBonusDetail_box.png";
 /// A message box with a sunken field for a price.

@@ -20,7 +20,7 @@ bool WebViewPopup::init(BasePopupDelegate* popupDelegate, Kind kind, const std::
     addBoard("", "");
     slideNodes.clear();
     webAreaSize_ = placePicture(board(), style::kMessageBox, 0.5, 0.45)->getContentSize();
-    place(board(), captionLabel(title, 40), 0.5, 0.9);
+    NodeHelper::addBoardTitle(board(), title, 40);
     if (kind == Kind::Notice) {
         addLongButton(getStringWithKey("OK"), 0);
     } else {

@@ -113,6 +113,21 @@ TEST_F(PopupTest, EveryKindShowsItsWholeTextAndReportsItsButtons) {
     EXPECT_EQ(screen->presses, 0);
 }
 
+TEST_F(PopupTest, OnlyATitleLiesOnATitleBand) {
+    const std::string message = text("Daily_Update_Desc");
+    const std::vector<std::pair<Ref<BasePopup>, bool>> popups = {
+        {Popup::createTextPopup(nullptr, text("Notice"), message), true},
+        {Popup::createTextPopup(nullptr, "", message), false},
+        {Popup::createConfirmClanPopup(nullptr, "phoenix"), false},
+        {Popup::createNorvikWarResultPopup(nullptr, "corvane", false), false},
+        {Popup::createDrawFpPopup(nullptr, text("Notice"), 5, 49), true},
+        {WebViewPopup::createNoticePopup(nullptr, text("Notice"), "<p>news</p>"), true},
+    };
+    for (const auto& [popup, titled] : popups) {
+        EXPECT_EQ(findPicture(style::kTitleBand, popup) != nullptr, titled);
+    }
+}
+
 TEST_F(PopupTest, QueuedPopupsShowOneAtATimeAndReportOnce) {
     ProbeScreen* screen = showProbe();
     screen->queuePopup(Popup::createConfirmPopup(screen, "first", "", "no", "yes"), 7);

@@ -29,7 +29,7 @@ Ref<ShadowLabelTTF> figureLabel(Size area, VAlign vertical = VAlign::Center) {
 bool ResultBoard::init(int playerExp, const std::vector<int>& dropKinds,
                        const std::function<void(int)>& onDropPressed) {
     if (!Sprite::init(style::kPopupBoard)) return false;
-    place(this, captionLabel(getStringWithKey("Result"), 40), 0.5, 0.9);
+    NodeHelper::addBoardTitle(this, getStringWithKey("Result"), 40);
     coinLabel_ = addCounter(0.295, "icon_coin_text.png", 0.09);
     gemLabel_ = addCounter(0.705, "gem_shopbuttonicon.png", 0.08);
     addExperience(playerExp);

@@ -11,6 +11,7 @@ bool SettingsScreen::initPage(const char* titleKey, float panelTop) {
     addDecoration();
     panel_ = placeAt(this, spriteOrBlank(style::kPopupBoard),
                      {getWidth() / 2, getHeight() - panelTop}, anchor::kTop);
+    placePicture(panel_, style::kTitleBand, 0.5, 0.9);
     placePicture(panel_, "settings_emblem.png", 0.5, 0.9)->setZOrder(1);
     addTitleBar(getStringWithKey(titleKey), handler(this, &SettingsScreen::onBackPressed));
     addStatusBar();
