@@ -180,7 +180,7 @@ TEST_F(PackageDownload, EachFailureHasItsCodeAndWritesNothing) {
         {"/unannounced.zip", zipOf({{"more/a.png", kPng}}), 3},
         {"/long.zip", zipOf({{std::string(600, 'n'), "x"}}), 3},
         // Where the package itself lies while it is unpacked.
-        {"/archive.zip", zipOf({{"a.png", kPng}, {ImageFolder::kTemporaryPackageName, kPng}}), 3},
+        {"/archive.zip", zipOf({{"a.png", kPng}, {kArchive, kPng}}), 3},
         {"/aside.zip", zipOf({{"a.png", kPng}, {unpackingFolderOf(kArchive), ""}}), 3},
         {"/aside-picture.zip",
          zipOf({{"a.png", kPng}, {unpackingFolderOf(kArchive) + "b.png", kPng}}), 3},
