@@ -26,10 +26,19 @@ bool staysInside(const std::string& name) {
 
 /// Where one package is unpacked to, and how much of it has arrived so far.
 struct Unpacking {
+    std::string archive;
     std::string aside;
     std::string folder;
     std::uint64_t unpacked = 0;
 };
+
+/// Whether the entry would land on the archive itself or on the folder it is unpacked into, when
+/// those lie in the folder: it would be lost with them once the package is done.
+bool takesAReservedPlace(const std::string& name, const Unpacking& unpacking) {
+    const fs::path target = (unpacking.folder / *fs::path(name).begin()).lexically_normal();
+    return target == fs::path(unpacking.archive).lexically_normal() ||
+           target == fs::path(unpacking.aside).parent_path().lexically_normal();
+}
 
 /// True only when all of the entry has arrived, within the bounds, and its checksum holds. The
 /// bytes are counted as they come: the size in the header is only what the archive claims.
@@ -92,6 +101,10 @@ bool extractEntry(unzFile archive, Unpacking& unpacking, const std::stop_token& 
     }
     name.resize(info.size_filename);
     if (!staysInside(name)) return false;
+    if (takesAReservedPlace(name, unpacking)) {
+        logDebug("{} is where the package itself lies", name);
+        return false;
+    }
     makeFolderOfEntry(name, unpacking);
     if (!name.ends_with('/')) return extractFile(archive, unpacking.aside + name, unpacking, stop);
 
@@ -113,21 +126,35 @@ bool extractAll(const std::string& archivePath, Unpacking& unpacking, const std:
     return true;
 }
 
-/// Folders before what they hold, each file renamed over the one it replaces.
+/// Whether what was unpacked aside can take its place in the folder: a folder may join one that is
+/// there, a file may replace a file, and neither may take the place of the other.
+bool fitsInPlace(const fs::directory_entry& entry, const fs::path& target) {
+    std::error_code error;
+    const fs::file_status there = fs::symlink_status(target, error);
+    if (there.type() == fs::file_type::not_found) return true;
+    if (entry.is_directory(error)) return fs::is_directory(target, error);
+    return there.type() != fs::file_type::none && !fs::is_directory(there);
+}
+
+/// Nothing moves unless everything fits. Folders come before what they hold, each file renamed over
+/// the one it replaces.
 bool moveAll(const fs::path& from, const fs::path& to) {
     std::error_code error;
-    std::vector<fs::path> entries;
+    std::vector<std::pair<fs::directory_entry, fs::path>> entries;
     for (auto entry = fs::recursive_directory_iterator(from, error);
          !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        entries.push_back(entry->path());
+        entries.emplace_back(*entry, to / entry->path().lexically_relative(from));
+        if (!fitsInPlace(entries.back().first, entries.back().second)) {
+            logDebug("{} is in the way", entries.back().second.string());
+            return false;
+        }
     }
-    for (const fs::path& entry : entries) {
+    for (const auto& [entry, target] : entries) {
         if (error) break;
-        const fs::path target = to / entry.lexically_relative(from);
-        if (fs::is_directory(entry, error)) {
+        if (entry.is_directory(error)) {
             fs::create_directory(target, error);
         } else if (!error) {
-            fs::rename(entry, target, error);
+            fs::rename(entry.path(), target, error);
         }
         if (error) logDebug("can not move {} into place", target.string());
     }
@@ -142,7 +169,8 @@ std::string unpackingFolderOf(const std::string& archivePath) {
 
 bool unpackPackage(const std::string& archivePath, const std::string& folder,
                    const std::stop_token& stop) {
-    Unpacking unpacking{.aside = unpackingFolderOf(archivePath), .folder = folder};
+    Unpacking unpacking{
+        .archive = archivePath, .aside = unpackingFolderOf(archivePath), .folder = folder};
     std::error_code error;
     fs::remove_all(unpacking.aside, error);
     const bool unpacked = fs::create_directory(unpacking.aside, error) &&

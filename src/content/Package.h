@@ -16,8 +16,10 @@ inline constexpr std::uint64_t kLargestPackage = std::uint64_t{256} << 20;
 /// damaged, too large, cannot be written whole, or would land outside the folder, and once the
 /// package as a whole grows too large; also when asked to stop. The entries are unpacked beside the
 /// archive first, under its name followed by ".unpacking", and moved into the folder only when all
-/// of them have arrived, so that nothing of a package that fails is kept. A folder entry comes
-/// before the entries inside it, unless the folder is in place already.
+/// of them have arrived and each fits in its place there, so that a package that fails leaves the
+/// folder as it was. A folder joins one in place and a file replaces one, but neither takes the
+/// place of the other, nor of the archive or the unpacking folder. A folder entry comes before the
+/// entries inside it, unless the folder is in place already.
 bool unpackPackage(const std::string& archivePath, const std::string& folder,
                    const std::stop_token& stop = {});
 

@@ -8,6 +8,7 @@
 #include "content/Package.h"
 #include "data/SettingsKeys.h"
 #include "engine/services/Settings.h"
+#include "support/FolderContents.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "ui/AppUpdatePopup.h"
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 const std::string kPng = "\x89PNG\r\n\x1A\n and the picture";
+const std::string kArchive = ImageFolder::kTemporaryPackageName;
 constexpr int kSuccess = -1;
 
 class PackageDownload : public GameTest, public CustomAssetsManagerDelegateProtocol {
@@ -124,15 +126,25 @@ protected:
         return show(Node::create())
             ->addChild(ContentDownloadLayer::create(packages, "3", stepOffset));
     }
+    /// Puts in the image folder what earlier packages would have brought.
+    static void bring(const Entries& entries) {
+        for (const auto& [name, bytes] : entries) {
+            const fs::path path = ImageFolder::path() + "/" + name;
+            fs::create_directories(name.ends_with('/') ? path : path.parent_path());
+            if (!name.ends_with('/')) Files::write(path, bytes);
+        }
+    }
     static std::string stored(const std::string& key) {
         return Settings::sharedInstance().getString(key);
     }
 
     std::string served;
+    std::atomic<int> requests = 0;
     std::optional<int> outcome;
     std::promise<void> hanging;
     std::promise<void> released;
     LoopbackServer host{[this](const httplib::Request& request, httplib::Response& response) {
+        ++requests;
         if (request.path == "/cut.zip") return LoopbackServer::cutOffAfter(response, served);
         if (request.path == "/refused.zip") response.status = 403;
         if (request.path == "/hang.zip") {
@@ -167,6 +179,11 @@ TEST_F(PackageDownload, EachFailureHasItsCodeAndWritesNothing) {
         {"/absolute.zip", zipOf({{dataFolder() + "escaped", "x"}}), 3},
         {"/unannounced.zip", zipOf({{"more/a.png", kPng}}), 3},
         {"/long.zip", zipOf({{std::string(600, 'n'), "x"}}), 3},
+        // Where the package itself lies while it is unpacked.
+        {"/archive.zip", zipOf({{"a.png", kPng}, {kArchive, kPng}}), 3},
+        {"/aside.zip", zipOf({{"a.png", kPng}, {unpackingFolderOf(kArchive), ""}}), 3},
+        {"/aside-picture.zip",
+         zipOf({{"a.png", kPng}, {unpackingFolderOf(kArchive) + "b.png", kPng}}), 3},
     };
     for (const auto& [path, bytes, code] : cases) {
         served = bytes;
@@ -232,21 +249,75 @@ TEST_F(PackageDownload, APackageThatUnpacksTooFarAltogetherIsRefusedAndNothingOf
     fs::remove_all(folder);
 }
 
-TEST_F(PackageDownload, APictureMayJoinAFolderThatAnEarlierPackageBrought) {
-    const std::string folder = ImageFolder::path() + "/";
-    served = zipOf({{"more/", ""}, {"more/a.png", kPng}});
-    ASSERT_EQ(outcomeOf("/first.zip"), kSuccess);
-    served = zipOf({{"more/b.png", kPng}, {"more/deeper/c.png", kPng}});
-    EXPECT_EQ(outcomeOf("/too-deep.zip"), 3) << "a folder that is nowhere needs its entry";
-    served = zipOf({{"more/b.png", kPng}});
-    EXPECT_EQ(outcomeOf("/second.zip"), kSuccess);
-    served = zipOf({{"more/deeper/", ""}, {"more/deeper/c.png", kPng}});
-    EXPECT_EQ(outcomeOf("/third.zip"), kSuccess) << "a folder may join one in place";
-    EXPECT_THAT(*Files::listDirectory(folder + "more"),
-                testing::ElementsAre(".", "..", "a.png", "b.png", "deeper"));
-    EXPECT_EQ(Files::read(folder + "more/a.png"), kPng);
-    EXPECT_EQ(Files::read(folder + "more/b.png"), kPng);
-    EXPECT_EQ(Files::read(folder + "more/deeper/c.png"), kPng);
+TEST_F(PackageDownload, APackageMayAddToFoldersThatEarlierPackagesBrought) {
+    const std::string newer = kPng + ", newer";
+    const std::tuple<const char*, Entries, int> packages[] = {
+        {"a folder of its own", {{"more/", ""}, {"more/a.png", kPng}}, kSuccess},
+        {"a folder that is nowhere needs its entry",
+         {{"more/b.png", kPng}, {"more/deeper/c.png", kPng}},
+         3},
+        {"a picture joins a folder in place", {{"more/b.png", kPng}}, kSuccess},
+        {"a folder joins one in place",
+         {{"more/deeper/", ""}, {"more/deeper/c.png", kPng}},
+         kSuccess},
+        {"a picture joins a nested folder in place", {{"more/deeper/d.png", kPng}}, kSuccess},
+        {"a folder joins a nested one in place", {{"more/deeper/deepest/", ""}}, kSuccess},
+        {"three deep", {{"more/deeper/deepest/e.png", kPng}}, kSuccess},
+        {"folders in place named again, and a newer picture",
+         {{"more/", ""}, {"more/deeper/", ""}, {"more/a.png", newer}},
+         kSuccess},
+    };
+    for (const auto& [what, entries, outcome] : packages) {
+        served = zipOf(entries);
+        EXPECT_EQ(outcomeOf("/package.zip"), outcome) << what;
+    }
+    EXPECT_EQ(contentsOf(ImageFolder::path()), (FolderContents{
+                                                   {"more", std::nullopt},
+                                                   {"more/a.png", newer},
+                                                   {"more/b.png", kPng},
+                                                   {"more/deeper", std::nullopt},
+                                                   {"more/deeper/c.png", kPng},
+                                                   {"more/deeper/d.png", kPng},
+                                                   {"more/deeper/deepest", std::nullopt},
+                                                   {"more/deeper/deepest/e.png", kPng},
+                                               }));
+}
+
+TEST_F(PackageDownload, APackageThatDoesNotFitIsRefusedWholeAndTheFolderStaysAsItWas) {
+    // Forty pictures around the entry that does not fit, the first of them newer than one in place,
+    // so that whatever order the entries are moved in, some come before it.
+    const auto around = [](const Entries& misfit) {
+        Entries entries;
+        for (int i = 1; i <= 40; ++i) {
+            entries.emplace_back(fmt::format("mon{}.png", i), kPng + ", newer");
+            if (i == 20) entries.insert(entries.end(), misfit.begin(), misfit.end());
+        }
+        return entries;
+    };
+    const std::tuple<const char*, Entries, Entries> cases[] = {
+        {"a file over a folder", {{"b/", ""}, {"b/c.png", kPng}}, around({{"b", kPng}})},
+        {"a folder over a file", {{"b", kPng}}, around({{"b/", ""}, {"b/c.png", kPng}})},
+        {"a folder over a file in a folder that joins",
+         {{"more/deeper", kPng}},
+         around({{"more/", ""}, {"more/deeper/", ""}, {"more/deeper/c.png", kPng}})},
+        {"a file over a folder in a folder that joins",
+         {{"more/deeper/", ""}},
+         around({{"more/deeper", kPng}})},
+    };
+    for (const auto& [what, inPlace, package] : cases) {
+        fs::remove_all(ImageFolder::path());
+        bring(inPlace);
+        bring({{"mon1.png", kPng}});
+        const FolderContents before = contentsOf(ImageFolder::path());
+        served = zipOf(package);
+        openScreen({"/misfit.zip"});
+        waitForText(getStringWithKey("Retry"));
+        EXPECT_EQ(contentsOf(ImageFolder::path()), before) << what;
+        EXPECT_EQ(stored("KEY_IMAGE_ZIP_BATCH_1"), "") << what;
+
+        EXPECT_EQ(outcomeOf("/misfit.zip"), 3) << what << ", tried again";
+        EXPECT_EQ(contentsOf(ImageFolder::path()), before) << what << ", tried again";
+    }
 }
 
 TEST_F(PackageDownload, AManagerThatIsDestroyedStopsItsWorker) {
@@ -269,6 +340,19 @@ TEST_F(PackageDownload, TheScreenSkipsStoredVersionsAndKeepsWhatSucceeded) {
     EXPECT_TRUE(showsText("50%"));
     EXPECT_EQ(stored("KEY_IMAGE_ZIP_BATCH_2"), "7");
     EXPECT_EQ(stored("KEY_IMAGE_ZIP_BATCH_3"), "");
+}
+
+TEST_F(PackageDownload, APackageIsFetchedAgainWhenTheServerHasAnotherVersionOfIt) {
+    served = zipOf({{"a.png", kPng}});
+    const std::pair<const char*, int> cases[] = {{"", 1}, {"6", 1}, {"7", 0}, {"8", 1}};
+    for (const auto& [version, fetches] : cases) {
+        Settings::sharedInstance().setString("KEY_IMAGE_ZIP_BATCH_1", version);
+        requests = 0;
+        openScreen({"/package.zip"});
+        waitForText("100%");
+        EXPECT_EQ(requests, fetches) << "stored " << version << ", on the server 7";
+        EXPECT_EQ(stored("KEY_IMAGE_ZIP_BATCH_1"), "7");
+    }
 }
 
 TEST_F(PackageDownload, APictureThatIsNoPngClearsEverything) {

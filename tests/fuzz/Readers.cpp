@@ -34,6 +34,7 @@
 #include "net/actions/QuestActions.h"
 #include "net/actions/ShopActions.h"
 #include "screens/account/ApplyLogin.h"
+#include "support/FolderContents.h"
 
 namespace emberlyn::fuzz {
 namespace {
@@ -243,13 +244,19 @@ std::string readPackage(std::string_view input) {
     const fs::path root = scratch() / "package";
     const fs::path folder = root / "a" / "b" / "c" / "content";
     fs::remove_all(root);
-    fs::create_directories(folder);
+    // What earlier packages brought: folders to join, nested ones, and files to replace.
+    fs::create_directories(folder / "pictures" / "deeper");
+    std::ofstream(folder / "pictures" / "mon1.png") << "an older picture";
+    std::ofstream(folder / "b") << "a file where a package may want a folder";
+    const FolderContents before = contentsOf(folder);
     const fs::path archive = root / "a" / "package.zip";
     std::ofstream(archive, std::ios::binary).write(input.data(), std::ssize(input));
 
-    unpackPackage(archive, folder.string() + "/");
+    const bool unpacked = unpackPackage(archive, folder.string() + "/");
     fs::remove(archive);
-    return hasEscaped(root, folder) ? "a package wrote outside its folder" : "";
+    if (hasEscaped(root, folder)) return "a package wrote outside its folder";
+    if (!unpacked && contentsOf(folder) != before) return "a package that was refused left a trace";
+    return "";
 }
 
 }  // namespace emberlyn::fuzz
