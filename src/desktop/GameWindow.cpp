@@ -54,15 +54,20 @@ std::unique_ptr<GameWindow> GameWindow::open(Size shape) {
     SDL_GetDisplayUsableBounds(0, &screen);
     const Size size =
         shape * std::min({1.0f, screen.w * 0.9f / shape.width, screen.h * 0.9f / shape.height});
-    SDL_Window* window = SDL_CreateWindow(
-        "Emberlyn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-        static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Shown only once it is whole: the renderer builds the window anew for its drawing context,
+    // and a minimum size puts it back where it opened, either of which would undo a move or a
+    // resize that came in between.
+    SDL_Window* window =
+        SDL_CreateWindow("Emberlyn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(size.width), static_cast<int>(size.height),
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) return nullptr;
     SDL_SetWindowMinimumSize(window, static_cast<int>(shape.width / 4),
                              static_cast<int>(shape.height / 4));
     showEmblem(window);
     SDL_StopTextInput();
+    SDL_ShowWindow(window);
     return std::make_unique<GameWindow>(window, renderer);
 }
 
