@@ -2,6 +2,7 @@
 
 #include "data/MonsterMasterList.h"
 #include "data/SettingsKeys.h"
+#include "data/StoredAccount.h"
 #include "engine/services/Settings.h"
 #include "net/actions/ContentActions.h"
 #include "net/actions/LoginActions.h"
@@ -174,7 +175,7 @@ void TapStart::startAction() {
         addChild(ContentDownloadLayer::create({}, stored(setting::kMonsterMasterVersion), 0,
                                               downloadHandoff()),
                  0, kDownloadScreenTag);
-    } else if (stored(setting::kGameCode).empty()) {
+    } else if (!stored_account::hasGameCode()) {
         Director::sharedInstance().replaceScene(SelectUser::scene());
     } else {
         sendRequest(autoStartRequest(), &TapStart::onAPIAutoStartGameResponse);
