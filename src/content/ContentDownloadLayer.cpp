@@ -219,7 +219,8 @@ void ContentDownloadLayer::storeMasterList(const std::string& body) {
     // A picture that was loaded earlier in this run may just have been replaced.
     TextureCache::sharedInstance().removeUnusedTextures();
     updateDisplayPercentage(100);
-    // Downloading again at once would most likely bring the same list back, round after round.
+    // A server that hands down another list than its answer named contradicts itself. Downloading
+    // again at once would most likely bring the same list back, round after round.
     const std::optional<std::string> named = std::exchange(namedVersion(), std::nullopt);
     contradicted_ = named && *named != masterVersion_;
     if (contradicted_) return showError("Connection_Error", "Unable_to_connect_to_server");
