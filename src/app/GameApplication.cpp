@@ -11,13 +11,12 @@
 #include "data/Configuration.h"
 #include "data/Formulas.h"
 #include "data/Notifications.h"
-#include "data/SettingsKeys.h"
+#include "data/StoredAccount.h"
 #include "data/UserGameData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/services/Audio.h"
-#include "engine/services/Settings.h"
 #include "platform/Analytics.h"
 #include "platform/FacebookManager.h"
 #include "platform/Velmora.h"
@@ -36,21 +35,11 @@ void startOutsideServices() {
     FacebookManager::activateApp();
 }
 
-/// Whether the device still knows the account that a saved battle must be reported for. The game
-/// stores both as text, so a number in their place comes from a damaged file and cannot be trusted
-/// to report the win.
-bool keepsItsAccount() {
-    Settings& settings = Settings::sharedInstance();
-    const auto holdsText = [&](const char* key) {
-        return settings.isString(key) && !settings.getString(key).empty();
-    };
-    return holdsText(setting::kGameCode) && holdsText(setting::kPlayerId);
-}
-
 Ref<Scene> firstScene() {
     // A battle cannot be resumed without its monsters' pictures, and one that cannot be reported
     // would lose its stamina and its reward at the win.
-    if (ImageFolder::isEmpty() || !keepsItsAccount()) GameSaveManager::deleteSavedGame();
+    if (ImageFolder::isEmpty() || !stored_account::canReportBattles())
+        GameSaveManager::deleteSavedGame();
     if (auto battle = GameSaveManager::getSavedGameData())
         return GameScene::sceneWithGameData(std::move(battle), true);
     return CompanyLogo::scene();

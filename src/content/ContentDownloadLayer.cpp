@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "content/ImageFolder.h"
 #include "data/MonsterMasterList.h"
@@ -28,44 +29,22 @@ void storeAndFlush(const std::string& key, const std::string& value) {
     Settings::sharedInstance().flush();
 }
 
-/// What the downloads of this launch have found. The game starts over on a new title screen many
-/// times in one launch, so no screen can keep it.
-struct ThisLaunch {
-    /// The master list's version that the last completed download stored, until an answer
-    /// names it too.
-    std::optional<std::string> storedVersion;
-    bool outdatedSince = false;
-};
-
-ThisLaunch& thisLaunch() {
-    static ThisLaunch launch;
-    return launch;
+/// The master list's version that an answer named against the stored one, until a download has
+/// stored a version and judged it. The game starts over on a new title screen many times in one
+/// launch, so no screen can keep it.
+std::optional<std::string>& namedVersion() {
+    static std::optional<std::string> version;
+    return version;
 }
 
 }  // namespace
 
-bool ContentDownloadLayer::isOutdatedAfterDownload() {
-    return thisLaunch().outdatedSince;
-}
-
 void ContentDownloadLayer::noteOutdatedBy(const std::string& version) {
-    ThisLaunch& launch = thisLaunch();
-    launch.outdatedSince = launch.storedVersion && *launch.storedVersion != version;
-}
-
-void ContentDownloadLayer::noteUpToDate() {
-    thisLaunch() = {};
+    namedVersion() = version;
 }
 
 void ContentDownloadLayer::startLaunch() {
-    thisLaunch() = {};
-}
-
-Ref<ContentDownloadLayer> ContentDownloadLayer::createMismatched(Handoff handoff) {
-    const auto screen = makeRef<ContentDownloadLayer>();
-    screen->mismatched_ = true;
-    if (!screen->init({}, "", 0, std::move(handoff))) return nullptr;
-    return screen;
+    namedVersion().reset();
 }
 
 bool ContentDownloadLayer::init(const std::vector<DownloadImageZipInfo>& packages,
@@ -91,12 +70,7 @@ bool ContentDownloadLayer::init(const std::vector<DownloadImageZipInfo>& package
 
     ImageFolder::putFirstInSearchPaths();
     CustomAssetsManager::removeTemporaryFiles();
-    if (mismatched_) {
-        updateDisplayPercentage(100);
-        showError("Connection_Error", "Unable_to_connect_to_server");
-    } else {
-        startNextStep();
-    }
+    startNextStep();
     return true;
 }
 
@@ -212,8 +186,10 @@ void ContentDownloadLayer::removeAllImageKeys() {
 
 void ContentDownloadLayer::onClickRetry() {
     showState(false);
-    if (pending_.empty() && !mismatched_) return startNextStep();
-    if (handoff_.onRetry) handoff_.onRetry(static_cast<int>(finished_.size()) + stepOffset_);
+    if (pending_.empty() && !contradicted_) return startNextStep();
+    // After a contradiction the whole download starts over.
+    const int steps = contradicted_ ? 0 : static_cast<int>(finished_.size()) + stepOffset_;
+    if (handoff_.onRetry) handoff_.onRetry(steps);
 }
 
 void ContentDownloadLayer::onAPIGetMonsterListResponse(const JSONRequestData&,
@@ -239,11 +215,15 @@ void ContentDownloadLayer::storeMasterList(const std::string& body) {
     if (!MonsterMasterList::storeMasterListStringData(body))
         return showError("Connection_Error", "Unable_to_save_data");
     storeAndFlush(setting::kMonsterMasterVersion, masterVersion_);
-    thisLaunch() = {.storedVersion = masterVersion_};
     MonsterMasterList::sharedList().updateListInfo();
     // A picture that was loaded earlier in this run may just have been replaced.
     TextureCache::sharedInstance().removeUnusedTextures();
     updateDisplayPercentage(100);
+    // A server that hands down another list than its answer named contradicts itself. Downloading
+    // again at once would most likely bring the same list back, round after round.
+    const std::optional<std::string> named = std::exchange(namedVersion(), std::nullopt);
+    contradicted_ = named && *named != masterVersion_;
+    if (contradicted_) return showError("Connection_Error", "Unable_to_connect_to_server");
     runAction(act::after(1, [this] {
         const auto onReady = handoff_.onReady;
         removeFromParent();

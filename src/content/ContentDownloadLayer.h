@@ -22,9 +22,9 @@ public:
     struct Handoff {
         /// Everything is stored, and this screen has removed itself.
         std::function<void()> onReady;
-        /// The player asks again after a package failed, or after `createMismatched`: the list of
-        /// packages is to be fetched anew and this screen replaced by one that goes on from
-        /// `steps` done.
+        /// The player asks again after a package failed, or after the server handed down another
+        /// master list than an answer had named: the list of packages is to be fetched anew and
+        /// this screen replaced by one that goes on from `steps` done.
         std::function<void(int steps)> onRetry;
     };
 
@@ -35,19 +35,10 @@ public:
         return createNode<ContentDownloadLayer>(packages, masterVersion, stepOffset,
                                                 std::move(handoff));
     }
-    /// Fetches nothing, and tells at once that the content just stored is not the one that the
-    /// server logs in with; Retry starts over.
-    static Ref<ContentDownloadLayer> createMismatched(Handoff handoff);
-    /// Whether a download has been completed in this launch and an answer since has named another
-    /// master list than the one it stored, before any answer named that one. Downloading again
-    /// would most likely bring the same list back, round after round, so the player is told and
-    /// may retry.
-    static bool isOutdatedAfterDownload();
-    /// An answer has found the stored master list outdated; `version` is the one it names.
+    /// An answer has named another master list than the stored one, `version`. The download that
+    /// follows judges it: a server that hands that version down was honest about a new list, one
+    /// that hands another contradicts itself, and the player is told and may retry.
     static void noteOutdatedBy(const std::string& version);
-    /// An answer has named the stored master list: the server agrees with the download, so a
-    /// later answer that names another one brings a new version, to be downloaded.
-    static void noteUpToDate();
     /// Forgets what the downloads of an earlier launch found.
     static void startLaunch();
     bool init(const std::vector<DownloadImageZipInfo>& packages, const std::string& masterVersion,
@@ -86,7 +77,8 @@ private:
     std::string masterVersion_;
     int stepOffset_ = 0;
     Handoff handoff_;
-    bool mismatched_ = false;
+    /// The stored master list is not the one that the answer before the download named.
+    bool contradicted_ = false;
 
     ProgressBar* bar_ = nullptr;
     Label* percentage_ = nullptr;

@@ -106,7 +106,8 @@ public:
                               bool cancellable = true);
     /// The gate. When it refuses, it has shown its popup or left for the title screen.
     bool shouldAPIContinue(const APIResponse& answer);
-    /// Whether the stored master list has this version. If not, the stored version is cleared.
+    /// Whether the stored master list has this version. If not, the stored version is cleared and
+    /// the next download is told which version the answer named.
     static bool isDownloadedContentUpdate(const std::string& version);
     /// The answer's master-list version in the form in which it is stored.
     static std::string masterVersionOf(const APIResponse& answer);

@@ -78,10 +78,8 @@ bool BaseLayer::shouldAPIContinue(const APIResponse& answer) {
 
 bool BaseLayer::isDownloadedContentUpdate(const std::string& version) {
     Settings& settings = Settings::sharedInstance();
-    if (!version.empty() && settings.getString(setting::kMonsterMasterVersion) == version) {
-        ContentDownloadLayer::noteUpToDate();
+    if (!version.empty() && settings.getString(setting::kMonsterMasterVersion) == version)
         return true;
-    }
     settings.setString(setting::kMonsterMasterVersion, "");
     settings.flush();
     ContentDownloadLayer::noteOutdatedBy(version);

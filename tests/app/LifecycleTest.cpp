@@ -9,6 +9,8 @@
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "screens/account/CompanyLogo.h"
+#include "screens/account/SelectUser.h"
+#include "screens/account/TapStart.h"
 #include "screens/home/MainPage.h"
 #include "support/BattleFixture.h"
 #include "support/FakePlatformSide.h"
@@ -29,6 +31,12 @@ void store(const char* key, const Value& value) {
     } else {
         Settings::sharedInstance().setInt(key, value.asInt64());
     }
+}
+
+Value storedValue(const char* key) {
+    Settings& settings = Settings::sharedInstance();
+    if (settings.isString(key)) return settings.getString(key);
+    return settings.getInt64(key);
 }
 
 class Lifecycle : public GameTest {
@@ -69,25 +77,43 @@ TEST_F(Lifecycle, ALaunchWithoutContentDropsTheSavedBattleAndShowsTheLogo) {
     EXPECT_TRUE(resumesASavedBattle()) << "with its pictures";
 }
 
-TEST_F(Lifecycle, ASavedBattleResumesOnlyOnADeviceThatKeepsItsAccount) {
+TEST_F(Lifecycle, TheTitleAndTheResumeAgreeOnWhetherTheDeviceKeepsItsAccount) {
     const auto account = server().createAccount();
     const Value code = account.gameCode, id = std::to_string(account.playerId);
     installContent();
-    // What is left of the account after the settings were damaged or lost, or nothing. A number
-    // names no account to report the win for, even with the digits of the right one; the last
-    // row writes the text over such a number.
-    for (const auto& [gameCode, playerId, resumes] :
-         std::vector<std::tuple<Value, Value, bool>>{{"", "", false},
-                                                     {"", id, false},
-                                                     {code, "", false},
-                                                     {5, id, false},
-                                                     {code, account.playerId, false},
-                                                     {code, id, true}}) {
-        SCOPED_TRACE(
-            fmt::format("game code {}, player id {}", describe(gameCode), describe(playerId)));
-        store(setting::kGameCode, gameCode);
-        store(setting::kPlayerId, playerId);
-        EXPECT_EQ(resumesASavedBattle(), resumes);
+    // What is left of the account after the settings were damaged or lost, or nothing. A game
+    // code stored as a number names no account, even with the digits of a real one, so the title
+    // offers the account choice; a player id stored as a number is the same id.
+    const struct {
+        Value gameCode, playerId;
+        bool logsIn, resumes;
+    } cases[] = {{"", "", false, false},
+                 {"", id, false, false},
+                 {code, "", true, false},
+                 {5, id, false, false},
+                 {account.gameId, account.playerId, false, false},
+                 {code, account.playerId, true, true},
+                 {code, -account.playerId, true, false},
+                 {code, id, true, true}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fmt::format("game code {}, player id {}", describe(row.gameCode),
+                                 describe(row.playerId)));
+        store(setting::kGameCode, row.gameCode);
+        store(setting::kPlayerId, row.playerId);
+        EXPECT_EQ(resumesASavedBattle(), row.resumes);
+
+        GameSaveManager::deleteSavedGame();
+        relaunch();
+        const int logins = server().requestCount("AutoStartGame");
+        waitFor<TapStart>(5);
+        tap({320, 600});
+        waitUntil("the account choice or the login", [&] {
+            return find<SelectUser>() || server().requestCount("AutoStartGame") > logins;
+        });
+        EXPECT_EQ(server().requestCount("AutoStartGame") - logins, row.logsIn ? 1 : 0);
+        EXPECT_EQ(find<SelectUser>() != nullptr, !row.logsIn);
+        // Nothing is taken from the settings on the way.
+        EXPECT_EQ(describe(storedValue(setting::kGameCode)), describe(row.gameCode));
     }
 }
 

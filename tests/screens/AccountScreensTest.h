@@ -81,22 +81,36 @@ protected:
 
     static auto says(const char* key) { return testing::HasSubstr(getStringWithKey(key)); }
 
-    /// Puts a stand-in between the game and the server. While `disagreeing`, it makes the answers
-    /// to the actions that `picks` chooses from their request name a newer master list than the
-    /// server's content answers do.
-    void disagreeOnTheMasterList(std::function<bool(const std::string& request)> picks) {
-        const std::string newer =
-            fmt::format(R"("download_monster_master_version":{})", server().masterVersion() + 1);
+    /// Puts a stand-in between the game and the server, which hands each answer to `change` on its
+    /// way to the game.
+    void standBetween(std::function<void(const std::string& request, std::string& body)> change) {
         between_ = std::make_unique<LoopbackServer>(
-            [this, picks, newer](const httplib::Request& request, httplib::Response& response) {
+            [this, change](const httplib::Request& request, httplib::Response& response) {
                 std::string body = fetch(request.body);
-                if (disagreeing && picks(request.body)) {
-                    body = std::regex_replace(
-                        body, std::regex(R"("download_monster_master_version":\d+)"), newer);
-                }
+                change(request.body, body);
                 response.set_content(body, "application/json");
             });
         Configuration::sharedInstance().serverEndpoint = between_->url();
+    }
+    /// While `disagreeing`, the answers to the actions that `picks` chooses from their request
+    /// name a newer master list than the server's content answers do.
+    void disagreeOnTheMasterList(std::function<bool(const std::string& request)> picks) {
+        const std::string newer =
+            fmt::format(R"("download_monster_master_version":{})", server().masterVersion() + 1);
+        standBetween([this, picks, newer](const std::string& request, std::string& body) {
+            if (disagreeing && picks(request)) {
+                body = std::regex_replace(
+                    body, std::regex(R"("download_monster_master_version":\d+)"), newer);
+            }
+        });
+    }
+    /// A new master list comes out right after the game has fetched the next one.
+    void publishAfterTheNextMasterList() {
+        standBetween([this, published = false](const std::string& request, std::string&) mutable {
+            if (published || !isAction(request, "GetMonsterMasterList")) return;
+            server().raiseMasterVersion();
+            published = true;
+        });
     }
     static bool isAction(const std::string& request, const char* action) {
         return request.find(std::string("api_action=") + action) != std::string::npos;

@@ -28,6 +28,19 @@ protected:
         });
         closeCard();
     }
+    /// Downloads, creates an account, and is sent back to the title by the creation's answer.
+    void createAnAccount() {
+        tapTitle();
+        waitFor<SelectUser>(5);
+        EXPECT_EQ(downloads(), (std::vector{1, 1})) << "package lists, master lists";
+        pressKey("New_player");
+        fillForm("Mira", "");
+        waitFor<SelectClan>();
+        joinAndSummon("phoenix.png");
+        waitFor<TapStart>(5);
+        runSeconds(2);
+        EXPECT_FALSE(find<ContentDownloadLayer>());
+    }
     void closeCard() {
         runSeconds(1);
         screenshot("account_first_card");
@@ -36,25 +49,31 @@ protected:
     }
 };
 
-TEST_F(NewAccountTest, ACreationThatDisagreesWithTheDownloadOffersARetryOnTheTitle) {
+TEST_F(NewAccountTest, ACreationThatDisagreesWithTheDownloadEndsAtARetryOnTheTitle) {
     Settings::sharedInstance().setString(setting::kMonsterMasterVersion, "");
     disagreeOnTheMasterList(
         [](const std::string& request) { return isAction(request, "NewGame"); });
-    tapTitle();
-    waitFor<SelectUser>(5);
-    pressKey("New_player");
-    fillForm("Mira", "");
-    waitFor<SelectClan>();
-    joinAndSummon("phoenix.png");
-    waitFor<TapStart>(5);
-    waitForText(getStringWithKey("Unable_to_connect_to_server"), 5);
+    createAnAccount();
+    tap({320, 600});
+    waitForText(getStringWithKey("Unable_to_connect_to_server"), 60);
     runSeconds(5);
-    EXPECT_EQ(downloads(), (std::vector{1, 1})) << "package lists, master lists";
+    EXPECT_EQ(downloads(), (std::vector{2, 2})) << "package lists, master lists";
 
     disagreeing = false;
     pressKey("Retry");
     waitFor<SelectUser>(60);
-    EXPECT_EQ(downloads(), (std::vector{2, 2}));
+    EXPECT_EQ(downloads(), (std::vector{3, 3}));
+}
+
+TEST_F(NewAccountTest, AMasterListPublishedRightAfterANewPlayersDownloadIsDownloadedQuietly) {
+    Settings::sharedInstance().setString(setting::kMonsterMasterVersion, "");
+    publishAfterTheNextMasterList();
+    createAnAccount();
+    tap({320, 600});
+    waitFor<SelectUser>(60);
+    EXPECT_FALSE(showsText(getStringWithKey("Unable_to_connect_to_server")));
+    EXPECT_EQ(downloads(), (std::vector{2, 2})) << "package lists, master lists";
+    EXPECT_EQ(stored(setting::kMonsterMasterVersion), iToS(server().masterVersion()));
 }
 
 TEST_F(NewAccountTest, AnInvitedPlayerGoesFromTheNameToTheHomePage) {

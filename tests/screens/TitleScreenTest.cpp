@@ -74,24 +74,42 @@ TEST_F(TitleScreenTest, ALoginThatDisagreesWithTheDownloadOffersARetryInsteadOfD
         return counts;
     };
 
+    // The login names another list than the stored one, which may be new: the game downloads,
+    // and what comes down is not what the login named.
     tapTitle();
     waitForText(getStringWithKey("Unable_to_connect_to_server"), 60);
     runSeconds(10);
-    EXPECT_EQ(requests(), (std::vector{2, 1, 1})) << "logins, package lists, master lists";
+    EXPECT_EQ(requests(), (std::vector{1, 1, 1})) << "logins, package lists, master lists";
     EXPECT_TRUE(showsText("100%"));
     screenshot("account_content_mismatch");
 
+    // A retry downloads again, and the login contradicts that download too.
     pressKey("Retry");
     waitUntil(
-        "the second round", [&] { return requests()[0] == 3; }, 60);
+        "the second round", [&] { return requests()[0] == 2; }, 60);
     waitForText(getStringWithKey("Retry"));
-    EXPECT_EQ(requests(), (std::vector{3, 2, 2}));
+    runSeconds(10);
+    EXPECT_EQ(requests(), (std::vector{2, 3, 3}));
 
     disagreeing = false;
     pressKey("Retry");
     waitFor<BasePopup>(60);
-    EXPECT_EQ(requests(), (std::vector{4, 3, 3}));
+    EXPECT_EQ(requests(), (std::vector{3, 4, 4}));
     EXPECT_FALSE(find<ContentDownloadLayer>());
+}
+
+TEST_F(TitleScreenTest, AMasterListPublishedRightAfterADownloadIsDownloadedOnceMoreQuietly) {
+    knownAccount();
+    server().raiseMasterVersion();
+    publishAfterTheNextMasterList();
+    // The first login names the list that is then downloaded; the second, the one published
+    // meanwhile.
+    tapTitle();
+    closePopups();
+    waitFor<MainPage>(2);
+    EXPECT_EQ(downloads(), (std::vector{2, 2})) << "package lists, master lists";
+    EXPECT_EQ(server().requestCount("AutoStartGame"), 3);
+    EXPECT_EQ(stored(setting::kMonsterMasterVersion), iToS(server().masterVersion()));
 }
 
 TEST_F(TitleScreenTest, AMasterListPublishedWhileTheGameRunsIsDownloadedFromTheTitle) {
@@ -155,6 +173,37 @@ TEST_F(TitleScreenTest, AnAnswerThatLaterDisagreesWithTheDownloadIsDownloadedOnc
     closePopups();
     waitFor<MainPage>(2);
     EXPECT_EQ(downloads(), (std::vector{3, 3}));
+}
+
+TEST_F(TitleScreenTest, AMessageListThatContradictsTheLoginEndsAtTheErrorEveryTime) {
+    knownAccount();
+    disagreeOnTheMasterList(
+        [](const std::string& request) { return isAction(request, "GetPublicMessageList"); });
+    tapTitle();
+    closePopups();
+    waitFor<MainPage>(2);
+    EXPECT_EQ(downloads(), (std::vector{0, 0})) << "package lists, master lists";
+
+    // The login agreed with the stored list; the message list names another, so the game starts
+    // over and downloads, and what comes down is the list that the login named.
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        press("btn_mainpage_message.png");
+        waitFor<TapStart>(5);
+        runSeconds(1);
+        EXPECT_FALSE(find<ContentDownloadLayer>());
+        tap({320, 600});
+        waitForText(getStringWithKey("Unable_to_connect_to_server"), 60);
+        runSeconds(10);
+        EXPECT_EQ(downloads(), (std::vector{2 * round - 1, 2 * round - 1}));
+        EXPECT_EQ(findAll<ContentDownloadLayer>().size(), 1u);
+
+        pressKey("Retry");
+        closePopups();
+        waitFor<MainPage>(2);
+        EXPECT_EQ(downloads(), (std::vector{2 * round, 2 * round}));
+    }
+    EXPECT_EQ(server().requestCount("AutoStartGame"), 3);
 }
 
 TEST_F(TitleScreenTest, TheLastLoginsBannerOpensItsLinkAndMayComeTooLate) {

@@ -18,6 +18,8 @@ public:
     bool contains(std::string_view key) { return values().contains(key); }
     /// Whether `key` holds a text, and not a number or a flag that would read as one.
     bool isString(std::string_view key) { return values()[key].isString(); }
+    /// Whether `key` holds a whole number, and not a text of digits.
+    bool isInteger(std::string_view key) { return values()[key].isInteger(); }
     std::string getString(std::string_view key) { return values()[key].asString(); }
     int getInt(std::string_view key) { return values()[key].asInt(); }
     std::int64_t getInt64(std::string_view key) { return values()[key].asInt64(); }

@@ -2,6 +2,7 @@
 
 #include "data/MonsterMasterList.h"
 #include "data/SettingsKeys.h"
+#include "data/StoredAccount.h"
 #include "engine/services/Settings.h"
 #include "net/actions/ContentActions.h"
 #include "net/actions/LoginActions.h"
@@ -60,8 +61,6 @@ bool TapStart::init() {
     addVersionLine();
     bannerHolder_ = addChild(Node::create());
     requestBanner();
-    // The game came back here because an answer disagreed with this launch's download.
-    if (ContentDownloadLayer::isOutdatedAfterDownload()) showContentMismatch();
     return true;
 }
 
@@ -113,22 +112,10 @@ void TapStart::didDismissWithButtonIndex(Node* popup, Node* button) {
 
 void TapStart::continueAfterTerms() {
     if (stored(setting::kMonsterMasterVersion).empty()) {
-        downloadUnlessOutdatedAfterDownload();
+        downloadContent();
     } else {
         startAction();
     }
-}
-
-void TapStart::downloadUnlessOutdatedAfterDownload() {
-    // The content answers and the others disagree on the master list's version. Downloading again
-    // would only repeat that, round after round, so the player is told and may try again.
-    if (ContentDownloadLayer::isOutdatedAfterDownload()) return showContentMismatch();
-    downloadContent();
-}
-
-void TapStart::showContentMismatch() {
-    if (getContentDownloadLayer()) return;
-    addChild(ContentDownloadLayer::createMismatched(downloadHandoff()), 0, kDownloadScreenTag);
 }
 
 void TapStart::downloadContent() {
@@ -188,7 +175,7 @@ void TapStart::startAction() {
         addChild(ContentDownloadLayer::create({}, stored(setting::kMonsterMasterVersion), 0,
                                               downloadHandoff()),
                  0, kDownloadScreenTag);
-    } else if (stored(setting::kGameCode).empty()) {
+    } else if (!stored_account::hasGameCode()) {
         Director::sharedInstance().replaceScene(SelectUser::scene());
     } else {
         sendRequest(autoStartRequest(), &TapStart::onAPIAutoStartGameResponse);
@@ -201,7 +188,7 @@ void TapStart::onAPIAutoStartGameResponse(const JSONRequestData& request, const 
 }
 
 void TapStart::onContentOutdated() {
-    downloadUnlessOutdatedAfterDownload();
+    downloadContent();
 }
 
 void TapStart::onMaintenance(const JSONRequestData& request) {

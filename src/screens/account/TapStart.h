@@ -34,9 +34,6 @@ private:
     void requestBanner();
     void onButtonPressed(Node* button);
     void continueAfterTerms();
-    void downloadUnlessOutdatedAfterDownload();
-    /// The download screen in its error state, whose Retry downloads.
-    void showContentMismatch();
     ContentDownloadLayer::Handoff downloadHandoff();
     void onAPIGetMonsterDownloadZipResponse(const JSONRequestData& request,
                                             const std::string& error, const std::string& body);
