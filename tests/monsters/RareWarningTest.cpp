@@ -40,7 +40,9 @@ TEST_F(RareWarningTest, ASaleWarnsFromRarityThree) {
             pressKey("Confirm");
         }
         waitForText(getStringWithKey("Are_you_sure_to_sell_these_Monsters"));
-        if (!rarity.warned) EXPECT_FALSE(warns());
+        if (!rarity.warned) {
+            EXPECT_FALSE(warns());
+        }
         pressKey("Sell");
         waitUntil("the sale", [&] { return !player().findUserMonster(id); });
     }
