@@ -223,6 +223,16 @@ TEST_F(GrowthTest, TheWorstObstacleToAnEvolutionIsNamed) {
     EXPECT_EQ(server().requestCount("EvolveMonster"), 0);
 }
 
+TEST_F(GrowthTest, OneLevelShortOfTheHighestIsStillTooYoungToEvolve) {
+    const int almost = give(kFox, 9);
+    give(kCrystal);
+    logInWith(1500);
+    open<MonsterEvolution>(almost);
+    pressText("Start_Evolve");
+    expectNotice("Evolution_monster_not_max_lv");
+    EXPECT_EQ(server().requestCount("EvolveMonster"), 0);
+}
+
 TEST_F(GrowthTest, AMaterialBeyondTheRingIsProtectedToo) {
     const int base = give(kFox, 10);
     const Ids spares = giveSeveral(5, kCrystal);
