@@ -6,6 +6,7 @@
 #include "battle/Game.h"
 #include "battle/GameData.h"
 #include "battle/board/Grid33.h"
+#include "battle/skills/TeammateLeaderAttributeSkill.h"
 #include "battle/skills/TeammateSkillManager.h"
 #include "battle/team/Teammate.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
@@ -88,26 +89,119 @@ void GamePlayTeammatesBar::executeLeaderSkill(bool restored) {
     Grid33& controlPanel = *game_->getControlPanel();
     // What the HP bar of a resumed battle showed when it was saved.
     const int savedPercentage = truncateToInt(controlPanel.getCurrentHPPercentage());
-    // The saved maximum holds the bonuses of the leader skills, which start again from factors of
-    // 1 and give them again below.
-    if (restored) data_->totalBufferHP = data_->getCombinedBufferHPFromAllTeammates();
-    for (Teammate* leader : getLeaders()) {
-        leader->executeLeaderSkill(!restored);
-        leader->checkShouldAddSkillUI();
-    }
-    if (!restored) return;
-
+    // The saved maximum and recovery hold the bonuses of the leader skills, which start again from
+    // factors of 1: the step works both out again from the teammates.
+    const bool moved = changeLeaderBonuses(
+        [&] {
+            for (Teammate* leader : getLeaders()) {
+                leader->executeLeaderSkill(!restored);
+                leader->checkShouldAddSkillUI();
+            }
+            // Every lasting bonus is on now. A new battle starts full; the bonuses of HP
+            // conditions that held in a resumed one come back before the saved HP is put back,
+            // which a maximum without them would cap. Those that raise the HP are judged as the
+            // bar stood when the battle was saved, the others as it stands with them.
+            if (restored) {
+                judgeHPBonuses(savedHP, savedPercentage, /*raisingHPOnly=*/true);
+                judgeHPBonuses(savedHP, truncateToInt(controlPanel.getCurrentHPPercentage()));
+            } else {
+                judgeHPBonuses(data_->totalBufferHP, 100);
+            }
+        },
+        !restored);
     // An extension of the drag time is saved with the battle and would be added twice.
-    data_->touchCountDownSecond = savedDragTime;
-    // The bonuses of HP conditions that held come back before the saved HP is put back: capped at
-    // a maximum without them, or at that of the first skill alone, it would come back too low.
-    for (Teammate* leader : getLeaders()) {
-        if (auto* manager = leader->getLeaderSkillManager()) {
-            manager->resumeLeaderSkillHPBonus(savedHP, savedPercentage);
+    if (restored) data_->touchCountDownSecond = savedDragTime;
+    // The battle's first report of its HP.
+    if (!moved) controlPanel.updateHPBarWithHP(data_->getCurrentHP());
+}
+
+bool GamePlayTeammatesBar::changeLeaderBonuses(const std::function<void()>& changes, bool fillHP) {
+    const bool outermost = !stepHP_;
+    const int maximumBefore = data_->totalBufferHP;
+    if (outermost) {
+        stepHP_ = data_->getCurrentHP();
+        stepFillsHP_ = false;
+        stepJudgedHP_.reset();
+        // The totals of a resumed battle are those saved, with the bonuses of before.
+        workOutLeaderBonuses();
+    }
+    const int hpBefore = *stepHP_;
+    stepFillsHP_ = stepFillsHP_ || fillHP;
+    changes();
+    workOutLeaderBonuses();
+    if (!outermost) return false;
+
+    data_->setCurrentHP(stepFillsHP_ ? data_->totalBufferHP : hpBefore);
+    const int hp = data_->getCurrentHP();
+    // A cap of the HP that the step brings is no new HP to judge the conditions at.
+    for (TeammateLeaderAttributeSkill* skill : leaderAttributeSkills()) {
+        if (skill->judgedHP && (*skill->judgedHP == hpBefore || skill->judgedHP == stepJudgedHP_)) {
+            skill->judgedHP = hp;
         }
     }
-    data_->setCurrentHP(savedHP);
-    controlPanel.updateHPBarWithHP(data_->getCurrentHP());
+    stepHP_.reset();
+    if (hp == hpBefore && data_->totalBufferHP == maximumBefore) return false;
+    if (Grid33* controlPanel = game_->getControlPanel()) controlPanel->updateHPBarWithHP(hp);
+    return true;
+}
+
+void GamePlayTeammatesBar::judgeHPBonuses(int hp, int percentage, bool raisingHPOnly) {
+    std::vector<std::pair<TeammateLeaderAttributeSkill*, bool>> verdicts;
+    for (TeammateLeaderAttributeSkill* skill : leaderAttributeSkills()) {
+        if (skill->hasHPCondition() && skill->judgedHP != hp &&
+            (!raisingHPOnly || skill->raisesHP())) {
+            verdicts.emplace_back(skill, skill->isConditionMet(hp, percentage));
+        }
+    }
+    if (verdicts.empty()) return;
+    changeLeaderBonuses([&] {
+        stepJudgedHP_ = hp;
+        for (auto [skill, met] : verdicts) {
+            skill->judgedHP = hp;
+            skill->setBuffering(met);
+        }
+    });
+}
+
+int GamePlayTeammatesBar::getMaximumHPOfLastingBonuses() const {
+    int maximum = 0;
+    for (const auto& teammate : data_->teammates) {
+        maximum += teammate->getBufferHPWithLeaderFactor(
+            leaderFactorOf(*teammate, Ability::HP, /*lastingOnly=*/true));
+    }
+    return maximum;
+}
+
+std::vector<TeammateLeaderAttributeSkill*> GamePlayTeammatesBar::leaderAttributeSkills() const {
+    std::vector<TeammateLeaderAttributeSkill*> skills;
+    for (Teammate* leader : getLeaders()) {
+        const auto* manager = leader->getLeaderSkillManager();
+        if (auto* skill = manager ? manager->getLeaderAttributeSkill() : nullptr) {
+            skills.push_back(skill);
+        }
+    }
+    return skills;
+}
+
+float GamePlayTeammatesBar::leaderFactorOf(const Teammate& teammate, Ability ability,
+                                           bool lastingOnly) const {
+    float factor = 1;
+    for (const TeammateLeaderAttributeSkill* skill : leaderAttributeSkills()) {
+        if (!lastingOnly || skill->isLasting()) skill->multiplyFactor(factor, teammate, ability);
+    }
+    return factor;
+}
+
+void GamePlayTeammatesBar::workOutLeaderBonuses() {
+    for (const auto& teammate : data_->teammates) {
+        teammate->leaderSkillBufferHPFactor = leaderFactorOf(*teammate, Ability::HP, false);
+        teammate->leaderSkillBufferAttackFactor = leaderFactorOf(*teammate, Ability::Attack, false);
+        teammate->leaderSkillBufferRecoveryFactor =
+            leaderFactorOf(*teammate, Ability::Recovery, false);
+    }
+    data_->totalBufferHP = data_->getCombinedBufferHPFromAllTeammates();
+    data_->totalTeammateBufferRecovery =
+        std::max(0, data_->getCombinedBufferRecoveryFromAllTeammates());
 }
 
 void GamePlayTeammatesBar::reduceTeammatesSkillCoolDown() {
