@@ -153,8 +153,12 @@ protected:
     }
 
     int reports_ = 0;
+    std::vector<int> reported_;  ///< Every per cent that the HP bar has reported.
     const Subscription counter_ = NotificationCenter::sharedInstance().subscribe(
-        battle_notification::kHPPercentageDidChange, [this] { ++reports_; });
+        battle_notification::kHPPercentageDidChange, [this](const Value& payload) {
+            ++reports_;
+            reported_.push_back(payload[battle_notification::kPercentageKey].asInt());
+        });
 };
 
 TEST_F(HPBonuses, FillTheHPOnlyAtTheStartOfANewBattle) {
@@ -346,8 +350,12 @@ TEST_F(HPBonuses, ANewBattleBeginsFullWithTheBonusesOfAFullTeam) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.leader << " and '" << c.helper << "'");
         lead(c.leader, c.helper);
+        reported_.clear();
         begin();
         runSeconds(1);
+        // The bar never showed a battle less than full.
+        EXPECT_THAT(reported_, testing::Each(100));
+        EXPECT_FALSE(reported_.empty());
         EXPECT_EQ(data().totalBufferHP, c.maximum);
         EXPECT_EQ(data().getCurrentHP(), c.maximum);
         EXPECT_EQ(teammate(3).leaderSkillBufferHPFactor, c.hpFactor);
