@@ -6,6 +6,7 @@
 #include "battle/GameData.h"
 #include "battle/board/Grid33.h"
 #include "battle/board/TeamHPBar.h"
+#include "battle/skills/LeaderBonuses.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/GamePlayAnimation.h"
 #include "battle_scene/score/TemmateScoreNode.h"
@@ -54,16 +55,16 @@ void TeammateActiveChangeLeaderSkill::applyEffect() {
 
     // One step: the HP stays, capped at the maximum of the new leader's bonuses alone, never at
     // one between the two leaders.
-    GamePlayTeammatesBar& bar = *game().getTeammatesBar();
+    LeaderBonuses& bonuses = game().getLeaderBonuses();
     const int hp = gameData().getCurrentHP();
-    bar.changeLeaderBonuses([&] {
+    bonuses.change([&] {
         newLeader.executeLeaderSkill(false);
         newLeader.checkShouldAddSkillUI();
         oldLeader.removeLeaderSkill();
         oldLeader.checkShouldAddSkillUI();
         // A bonus that depends on the HP is judged at the HP of before the change.
-        bar.judgeHPBonuses(hp,
-                           truncateToInt(TeamHPBar::percentageOf(hp, gameData().totalBufferHP)));
+        bonuses.judgeHPConditions(
+            hp, truncateToInt(TeamHPBar::percentageOf(hp, gameData().totalBufferHP)));
     });
 
     // A bonus that depends on the HP waits for news of it.

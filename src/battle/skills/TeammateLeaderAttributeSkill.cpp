@@ -7,6 +7,7 @@
 #include "battle/Game.h"
 #include "battle/GameData.h"
 #include "battle/board/TeamHPBar.h"
+#include "battle/skills/LeaderBonuses.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 
@@ -56,7 +57,7 @@ bool TeammateLeaderAttributeSkill::hasHPCondition() const {
 void TeammateLeaderAttributeSkill::hpPercentageDidChangeNotification(const Value& payload) {
     const Value& percentage = payload[kPercentageKey];
     if (percentage.isNull()) return;
-    game().getTeammatesBar()->judgeHPBonuses(gameData().getCurrentHP(), percentage.asInt());
+    game().getLeaderBonuses().judgeHPConditions(gameData().getCurrentHP(), percentage.asInt());
 }
 
 bool TeammateLeaderAttributeSkill::isConditionMet(int hp, int percentage) const {
@@ -67,7 +68,7 @@ bool TeammateLeaderAttributeSkill::isConditionMet(int hp, int percentage) const 
     // it, and so would a bonus of the other skill: judged against a maximum without any of them, no
     // bonus can move a verdict.
     if (raisesHP()) {
-        const int maximum = game().getTeammatesBar()->getMaximumHPOfLastingBonuses();
+        const int maximum = game().getLeaderBonuses().maximumHPOfLastingBonuses();
         percentage = truncateToInt(TeamHPBar::percentageOf(hp, maximum));
     }
     return percentage >= hpCondition;
@@ -137,7 +138,7 @@ void TeammateLeaderAttributeSkill::setBuffering(bool buffering) {
 
 void TeammateLeaderAttributeSkill::changeTeamBonuses(const std::function<void()>& changes,
                                                      bool fillHP) {
-    game().getTeammatesBar()->changeLeaderBonuses(changes, fillHP);
+    game().getLeaderBonuses().change(changes, fillHP);
 }
 
 }  // namespace emberlyn

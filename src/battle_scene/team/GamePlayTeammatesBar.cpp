@@ -6,8 +6,8 @@
 #include "battle/Game.h"
 #include "battle/GameData.h"
 #include "battle/board/Grid33.h"
-#include "battle/skills/TeammateLeaderAttributeSkill.h"
-#include "battle/skills/TeammateSkillManager.h"
+#include "battle/board/TeamHPBar.h"
+#include "battle/skills/LeaderBonuses.h"
 #include "battle/team/Teammate.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
 #include "battle_scene/GamePlayAnimation.h"
@@ -91,7 +91,8 @@ void GamePlayTeammatesBar::executeLeaderSkill(bool restored) {
     const int savedPercentage = truncateToInt(controlPanel.getCurrentHPPercentage());
     // The saved maximum and recovery hold the bonuses of the leader skills, which start again from
     // factors of 1: the step works both out again from the teammates.
-    const bool moved = changeLeaderBonuses(
+    LeaderBonuses& bonuses = game_->getLeaderBonuses();
+    const bool moved = bonuses.change(
         [&] {
             for (Teammate* leader : getLeaders()) {
                 leader->executeLeaderSkill(!restored);
@@ -102,10 +103,11 @@ void GamePlayTeammatesBar::executeLeaderSkill(bool restored) {
             // which a maximum without them would cap. Those that raise the HP are judged as the
             // bar stood when the battle was saved, the others as it stands with them.
             if (restored) {
-                judgeHPBonuses(savedHP, savedPercentage, /*raisingHPOnly=*/true);
-                judgeHPBonuses(savedHP, truncateToInt(controlPanel.getCurrentHPPercentage()));
+                bonuses.judgeHPConditions(savedHP, savedPercentage, /*raisingHPOnly=*/true);
+                const float percentage = TeamHPBar::percentageOf(savedHP, data_->totalBufferHP);
+                bonuses.judgeHPConditions(savedHP, truncateToInt(percentage));
             } else {
-                judgeHPBonuses(data_->totalBufferHP, 100);
+                bonuses.judgeHPConditions(data_->totalBufferHP, 100);
             }
         },
         !restored);
@@ -113,95 +115,6 @@ void GamePlayTeammatesBar::executeLeaderSkill(bool restored) {
     if (restored) data_->touchCountDownSecond = savedDragTime;
     // The battle's first report of its HP.
     if (!moved) controlPanel.updateHPBarWithHP(data_->getCurrentHP());
-}
-
-bool GamePlayTeammatesBar::changeLeaderBonuses(const std::function<void()>& changes, bool fillHP) {
-    const bool outermost = !stepHP_;
-    const int maximumBefore = data_->totalBufferHP;
-    if (outermost) {
-        stepHP_ = data_->getCurrentHP();
-        stepFillsHP_ = false;
-        stepJudgedHP_.reset();
-        // The totals of a resumed battle are those saved, with the bonuses of before.
-        workOutLeaderBonuses();
-    }
-    const int hpBefore = *stepHP_;
-    stepFillsHP_ = stepFillsHP_ || fillHP;
-    changes();
-    workOutLeaderBonuses();
-    if (!outermost) return false;
-
-    data_->setCurrentHP(stepFillsHP_ ? data_->totalBufferHP : hpBefore);
-    const int hp = data_->getCurrentHP();
-    // A cap of the HP that the step brings is no new HP to judge the conditions at.
-    for (TeammateLeaderAttributeSkill* skill : leaderAttributeSkills()) {
-        if (skill->judgedHP && (*skill->judgedHP == hpBefore || skill->judgedHP == stepJudgedHP_)) {
-            skill->judgedHP = hp;
-        }
-    }
-    stepHP_.reset();
-    if (hp == hpBefore && data_->totalBufferHP == maximumBefore) return false;
-    if (Grid33* controlPanel = game_->getControlPanel()) controlPanel->updateHPBarWithHP(hp);
-    return true;
-}
-
-void GamePlayTeammatesBar::judgeHPBonuses(int hp, int percentage, bool raisingHPOnly) {
-    std::vector<std::pair<TeammateLeaderAttributeSkill*, bool>> verdicts;
-    for (TeammateLeaderAttributeSkill* skill : leaderAttributeSkills()) {
-        if (skill->hasHPCondition() && skill->judgedHP != hp &&
-            (!raisingHPOnly || skill->raisesHP())) {
-            verdicts.emplace_back(skill, skill->isConditionMet(hp, percentage));
-        }
-    }
-    if (verdicts.empty()) return;
-    changeLeaderBonuses([&] {
-        stepJudgedHP_ = hp;
-        for (auto [skill, met] : verdicts) {
-            skill->judgedHP = hp;
-            skill->setBuffering(met);
-        }
-    });
-}
-
-int GamePlayTeammatesBar::getMaximumHPOfLastingBonuses() const {
-    int maximum = 0;
-    for (const auto& teammate : data_->teammates) {
-        maximum += teammate->getBufferHPWithLeaderFactor(
-            leaderFactorOf(*teammate, Ability::HP, /*lastingOnly=*/true));
-    }
-    return maximum;
-}
-
-std::vector<TeammateLeaderAttributeSkill*> GamePlayTeammatesBar::leaderAttributeSkills() const {
-    std::vector<TeammateLeaderAttributeSkill*> skills;
-    for (Teammate* leader : getLeaders()) {
-        const auto* manager = leader->getLeaderSkillManager();
-        if (auto* skill = manager ? manager->getLeaderAttributeSkill() : nullptr) {
-            skills.push_back(skill);
-        }
-    }
-    return skills;
-}
-
-float GamePlayTeammatesBar::leaderFactorOf(const Teammate& teammate, Ability ability,
-                                           bool lastingOnly) const {
-    float factor = 1;
-    for (const TeammateLeaderAttributeSkill* skill : leaderAttributeSkills()) {
-        if (!lastingOnly || skill->isLasting()) skill->multiplyFactor(factor, teammate, ability);
-    }
-    return factor;
-}
-
-void GamePlayTeammatesBar::workOutLeaderBonuses() {
-    for (const auto& teammate : data_->teammates) {
-        teammate->leaderSkillBufferHPFactor = leaderFactorOf(*teammate, Ability::HP, false);
-        teammate->leaderSkillBufferAttackFactor = leaderFactorOf(*teammate, Ability::Attack, false);
-        teammate->leaderSkillBufferRecoveryFactor =
-            leaderFactorOf(*teammate, Ability::Recovery, false);
-    }
-    data_->totalBufferHP = data_->getCombinedBufferHPFromAllTeammates();
-    data_->totalTeammateBufferRecovery =
-        std::max(0, data_->getCombinedBufferRecoveryFromAllTeammates());
 }
 
 void GamePlayTeammatesBar::reduceTeammatesSkillCoolDown() {

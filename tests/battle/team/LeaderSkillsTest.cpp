@@ -360,6 +360,7 @@ TEST_F(HPBonuses, ANewBattleBeginsFullWithTheBonusesOfAFullTeam) {
         EXPECT_EQ(data().getCurrentHP(), c.maximum);
         EXPECT_EQ(teammate(3).leaderSkillBufferHPFactor, c.hpFactor);
         EXPECT_EQ(find<TeamHPBar>()->getShownPercentage(), 100);
+        if (c.maximum == 5400) screenshot("full_under_its_own_bonus");
     }
 }
 
@@ -407,6 +408,8 @@ TEST_F(HPBonuses, ALeaderChangeKeepsTheHP) {
     EXPECT_EQ(teammate(0).leaderSkillID, "bold_heart");
     EXPECT_EQ(data().totalBufferHP, 9000);
     EXPECT_EQ(data().getCurrentHP(), 7000);
+    runSeconds(3);
+    screenshot("hp_kept_through_a_leader_change");
 
     // Back again, the first leader's bonus comes and the deputy's goes.
     teammate(0).setEnable(true);
