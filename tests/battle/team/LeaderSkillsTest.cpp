@@ -127,6 +127,8 @@ protected:
         table.set("twice_steady", bonus(kLasting, "1.5", "0", {"1", "1"}));
         table.set("brave_heart", bonus(kAtLeast, "2", "50"));
         table.set("proud_heart", bonus(kAtLeast, "0.9", "100", {"1"}));
+        table.set("deep_cut", bonus(kBelow, "0.4", "50", {"1", "2"}));
+        table.set("twice_bold", bonus(kAtLeast, "1.5", "40", {"1", "2", "1"}));
         replaceSkillTable("leaderskill.plist", table);
     }
 
@@ -327,6 +329,34 @@ TEST_F(HPBonuses, BonusesThatMoveTheirOwnPerCentSettle) {
         EXPECT_EQ(data().totalBufferHP, 6000);
         EXPECT_EQ(data().getCurrentHP(), 4854);
         EXPECT_EQ(teammate(2).leaderSkillBufferHPFactor, 1);
+    }
+}
+
+TEST_F(HPBonuses, AnyPairOfBonusesSettlesAtEachHP) {
+    struct Case {
+        const char* leader;
+        const char* helper;
+    };
+    const Case cases[]{
+        {"cornered", "proud_heart"},    {"twice_cornered", "brave_heart"},
+        {"proud_heart", "proud_heart"}, {"low_surge", "wary_shrink"},
+        {"deep_cut", "twice_bold"},     {"twice_bold", "last_stand"},
+        {"deep_cut", "deep_cut"},       {"twice_steady", "cornered"},
+    };
+    for (const Case& c : cases) {
+        lead(c.leader, c.helper);
+        begin();
+        for (int hp : {2900, 1500, 100, 6000, 4500}) {
+            SCOPED_TRACE(testing::Message() << c.leader << " and " << c.helper << " at " << hp);
+            // A heal is capped at the maximum of the moment, and after it only a bonus that
+            // lowers the maximum below the HP cuts it.
+            const int healed = std::min(hp, data().totalBufferHP);
+            const Settling settling = changeHP(hp);
+            ASSERT_LE(settling.busiestFrame, 1);
+            EXPECT_LE(settling.maximumChanges, 1);
+            EXPECT_EQ(data().getCurrentHP(), std::min(healed, data().totalBufferHP));
+            EXPECT_EQ(changeHP(data().getCurrentHP()).maximumChanges, 0);
+        }
     }
 }
 
