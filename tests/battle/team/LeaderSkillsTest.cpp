@@ -5,6 +5,7 @@
 #include "battle/skills/TeammateLeaderSkill.h"
 #include "battle/team/TeamBattleTest.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
+#include "ui/IndividualPopup.h"
 
 namespace emberlyn {
 namespace {
@@ -358,6 +359,19 @@ TEST_F(HPBonuses, AnyPairOfBonusesSettlesAtEachHP) {
             EXPECT_EQ(changeHP(data().getCurrentHP()).maximumChanges, 0);
         }
     }
+}
+
+TEST_F(HPBonuses, ABonusThatComesAsTheTeamFallsEndsTheBattleOnce) {
+    // At 0 HP the bonus below 30 per cent comes and the bar is told of the new maximum.
+    team[0].leaderSkill = "last_stand";
+    waves = {{attackerOf(Light)}};
+    waves[0][0].attack = 99999;
+    begin();
+    playRun('F');
+    runSeconds(6);
+    EXPECT_EQ(data().gameState, GameState::PlayerDead);
+    EXPECT_EQ(data().totalBufferHP, 18000);
+    EXPECT_EQ(findAll<IndividualPopup>().size(), 1);
 }
 
 TEST_F(HPBonuses, ANewBattleBeginsFullWithTheBonusesOfAFullTeam) {
