@@ -38,6 +38,7 @@ void TeammateLeaderAttributeSkill::loadSkillParameters() {
 void TeammateLeaderAttributeSkill::executeSkill() {
     const LeaderSkillSubType type = subType();
     if (isLastingBonus(type)) {
+        // A new battle starts full, at the raised maximum; a new leader heals nobody.
         changeTeamBonuses([this] { setBuffering(true); }, hpFollowsMaximum);
     } else if (hasHPCondition()) {
         // The team judges the condition: at the start of a battle once every bonus that lasts is
