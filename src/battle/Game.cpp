@@ -8,6 +8,7 @@
 #include "battle/enemies/Monster.h"
 #include "battle/enemies/MonsterLayer.h"
 #include "battle/save/GameSaveManager.h"
+#include "battle/skills/LeaderBonuses.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/GamePlayBackgroundLayer.h"
 #include "battle_scene/GameScene.h"
@@ -34,6 +35,9 @@ void playMusic(const char* track) {
 
 }  // namespace
 
+Game::Game() = default;
+Game::~Game() = default;
+
 Ref<Game> Game::create(GameScene* scene, GameData* data, bool restored) {
     return createNode<Game>(scene, data, restored);
 }
@@ -42,6 +46,7 @@ bool Game::init(GameScene* scene, GameData* data, bool restored) {
     if (!Node::init()) return false;
     scene_ = scene;
     data_ = data;
+    leaderBonuses_ = std::make_unique<LeaderBonuses>(*this);
     scene->addChild(this);
     buildLayers(restored);
     if (restored) {

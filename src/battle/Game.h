@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/board/PlayerAttack.h"
 #include "engine/scene/Node.h"
 #include "tutorial/BattleLesson.h"
@@ -11,6 +13,7 @@ class GamePlayBackgroundLayer;
 class GamePlayTeammatesBar;
 class GameScene;
 class Grid33;
+class LeaderBonuses;
 class MonsterLayer;
 class WidgetLayer;
 enum class GameState;
@@ -22,6 +25,8 @@ public:
     /// Adds the controller and the five layers to `scene`. Each layer is handed the controller, or
     /// the part of it that it works with, as it is made.
     static Ref<Game> create(GameScene* scene, GameData* data, bool restored);
+    Game();
+    ~Game() override;
 
     bool init(GameScene* scene, GameData* data, bool restored);
 
@@ -31,6 +36,7 @@ public:
     Grid33* getControlPanel() const { return controlPanel_; }
     WidgetLayer* getWidgetLayer() const { return widgetLayer_; }
     const BattleLesson& getLesson() const { return lesson_; }
+    LeaderBonuses& getLeaderBonuses() const { return *leaderBonuses_; }
 
     /// Runs the leader skills and takes the first step.
     void start(bool restored);
@@ -81,6 +87,7 @@ private:
     GameScene* scene_ = nullptr;
     GameData* data_ = nullptr;
     BattleLesson lesson_;
+    std::unique_ptr<LeaderBonuses> leaderBonuses_;
     GamePlayBackgroundLayer* background_ = nullptr;
     MonsterLayer* monsterLayer_ = nullptr;
     GamePlayTeammatesBar* teammatesBar_ = nullptr;

@@ -46,7 +46,7 @@ bool Grid33::init(GameData* data, bool restored, Game& game) {
     buildEffects();
     buildScoreNodes();
     turn_ = addChild(PlayerTurn::create(*this, game));
-    updateHPBarWithHP(data->getCurrentHP());
+    // The bar shows the HP it was made with. Its first report waits for the leader skills.
     return true;
 }
 

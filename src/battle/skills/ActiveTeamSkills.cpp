@@ -5,6 +5,8 @@
 #include "battle/Game.h"
 #include "battle/GameData.h"
 #include "battle/board/Grid33.h"
+#include "battle/board/TeamHPBar.h"
+#include "battle/skills/LeaderBonuses.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/GamePlayAnimation.h"
 #include "battle_scene/score/TemmateScoreNode.h"
@@ -51,11 +53,19 @@ void TeammateActiveChangeLeaderSkill::applyEffect() {
     GamePlayAnimation::activeSkillTeammatesExchangePosition(&oldLeader, &newLeader,
                                                             [this] { endPendingEffect(); });
 
-    // The new bonus comes first, so that the HP is never capped below the final maximum.
-    newLeader.executeLeaderSkill(false);
-    newLeader.checkShouldAddSkillUI();
-    oldLeader.removeLeaderSkill();
-    oldLeader.checkShouldAddSkillUI();
+    // One step: the HP stays, capped at the maximum of the new leader's bonuses alone, never at
+    // one between the two leaders.
+    LeaderBonuses& bonuses = game().getLeaderBonuses();
+    const int hp = gameData().getCurrentHP();
+    bonuses.change([&] {
+        newLeader.executeLeaderSkill(false);
+        newLeader.checkShouldAddSkillUI();
+        oldLeader.removeLeaderSkill();
+        oldLeader.checkShouldAddSkillUI();
+        // A bonus that depends on the HP is judged at the HP of before the change.
+        bonuses.judgeHPConditions(
+            hp, truncateToInt(TeamHPBar::percentageOf(hp, gameData().totalBufferHP)));
+    });
 
     // A bonus that depends on the HP waits for news of it.
     const int percentage = truncateToInt(controlPanel().getCurrentHPPercentage());

@@ -6,9 +6,8 @@
 #include "battle/CorvaneFormula.h"
 #include "battle/Game.h"
 #include "battle/GameData.h"
-#include "battle/board/Grid33.h"
 #include "battle/board/TeamHPBar.h"
-#include "battle/skills/TeammateSkillManager.h"
+#include "battle/skills/LeaderBonuses.h"
 #include "battle/team/Teammate.h"
 #include "battle_scene/team/GamePlayTeammatesBar.h"
 
@@ -17,15 +16,6 @@ namespace {
 
 using namespace battle_notification;
 using enum LeaderSkillSubType;
-
-float* leaderFactor(Teammate& teammate, Ability ability) {
-    switch (ability) {
-        case Ability::HP: return &teammate.leaderSkillBufferHPFactor;
-        case Ability::Attack: return &teammate.leaderSkillBufferAttackFactor;
-        case Ability::Recovery: return &teammate.leaderSkillBufferRecoveryFactor;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -48,36 +38,27 @@ void TeammateLeaderAttributeSkill::loadSkillParameters() {
 void TeammateLeaderAttributeSkill::executeSkill() {
     const LeaderSkillSubType type = subType();
     if (isLastingBonus(type)) {
-        // Only this first run of a new battle fills the HP: a bonus that comes and goes with a
-        // condition would heal the team each time it came.
-        setBuffering(true, hpFollowsMaximum);
-    } else if (type == HPConditionSmallerThan || type == HPConditionEqualBiggerThan) {
+        // A new battle starts full, at the raised maximum; a new leader heals nobody.
+        changeTeamBonuses([this] { setBuffering(true); }, hpFollowsMaximum);
+    } else if (hasHPCondition()) {
+        // The team judges the condition: at the start of a battle once every bonus that lasts is
+        // on, and then at each report of the HP that brings a new HP.
         observe(kHPPercentageDidChange,
                 [this](const Value& payload) { hpPercentageDidChangeNotification(payload); });
-        // A new battle starts with the HP full: a bonus whose condition holds from the start fills
-        // the HP as the others do. Later it comes and goes with the reports, and heals nobody.
-        if (hpFollowsMaximum) {
-            const GameData& data = gameData();
-            const int hp = data.getCurrentHP();
-            const int percentage = truncateToInt(TeamHPBar::percentageOf(hp, data.totalBufferHP));
-            setBuffering(isConditionMet(hp, percentage), true);
-        }
     } else if (isPerTurnBonus(type)) {
         observe(kMarkComboFinished,
                 [this](const Value& payload) { markComboFinishedNotification(payload); });
     }
 }
 
-void TeammateLeaderAttributeSkill::resumeHPBonus(int hp, int percentage) {
-    if (subType() == HPConditionSmallerThan || subType() == HPConditionEqualBiggerThan) {
-        setBuffering(isConditionMet(hp, percentage));
-    }
+bool TeammateLeaderAttributeSkill::hasHPCondition() const {
+    return subType() == HPConditionSmallerThan || subType() == HPConditionEqualBiggerThan;
 }
 
 void TeammateLeaderAttributeSkill::hpPercentageDidChangeNotification(const Value& payload) {
     const Value& percentage = payload[kPercentageKey];
     if (percentage.isNull()) return;
-    setBuffering(isConditionMet(gameData().getCurrentHP(), percentage.asInt()));
+    game().getLeaderBonuses().judgeHPConditions(gameData().getCurrentHP(), percentage.asInt());
 }
 
 bool TeammateLeaderAttributeSkill::isConditionMet(int hp, int percentage) const {
@@ -88,38 +69,20 @@ bool TeammateLeaderAttributeSkill::isConditionMet(int hp, int percentage) const 
     // it, and so would a bonus of the other skill: judged against a maximum without any of them, no
     // bonus can move a verdict.
     if (raisesHP()) {
-        percentage =
-            truncateToInt(TeamHPBar::percentageOf(hp, maximumHPWithoutConditionalBonuses()));
+        const int maximum = game().getLeaderBonuses().maximumHPOfLastingBonuses();
+        percentage = truncateToInt(TeamHPBar::percentageOf(hp, maximum));
     }
     return percentage >= hpCondition;
 }
 
-int TeammateLeaderAttributeSkill::maximumHPWithoutConditionalBonuses() const {
-    const std::vector<Teammate*> leaders = game().getTeammatesBar()->getLeaders();
-    int maximum = 0;
-    for (const auto& teammate : gameData().teammates) {
-        float factor = 1;
-        for (const Teammate* leader : leaders) {
-            const auto* manager = leader->getLeaderSkillManager();
-            const auto* skill = manager ? manager->getLeaderAttributeSkill() : nullptr;
-            if (skill) factor *= skill->lastingHPFactorFor(*teammate);
-        }
-        maximum += teammate->getBufferHPWithLeaderFactor(factor);
+void TeammateLeaderAttributeSkill::multiplyFactor(float& factor, const Teammate& teammate,
+                                                  Ability ability) const {
+    if (!isBuffering_ || !teammate.matches(affectedTeammateAttributes, affectedTeammateFactions)) {
+        return;
     }
-    return maximum;
-}
-
-float TeammateLeaderAttributeSkill::lastingHPFactorFor(const Teammate& teammate) const {
-    float factor = 1;
-    if (!isBuffering_ || !isLastingBonus(subType()) ||
-        !teammate.matches(affectedTeammateAttributes, affectedTeammateFactions)) {
-        return factor;
+    for (Ability listed : affectedTeammateAbilities) {
+        if (listed == ability) factor *= affectedFactor;
     }
-    // Multiplied as the bonus multiplies the teammate's factor, so that the two agree exactly.
-    for (Ability ability : affectedTeammateAbilities) {
-        if (ability == Ability::HP) factor *= affectedFactor;
-    }
-    return factor;
 }
 
 bool TeammateLeaderAttributeSkill::raisesHP() const {
@@ -168,36 +131,15 @@ std::set<Attribute> TeammateLeaderAttributeSkill::attackedAttributes(const Playe
     return attributes;
 }
 
-void TeammateLeaderAttributeSkill::setBuffering(bool buffering, bool fillHP) {
-    // A factor of 0 could never be divided out again.
+void TeammateLeaderAttributeSkill::setBuffering(bool buffering) {
+    // A factor of 0 would take the whole stat away.
     if (buffering == isBuffering_ || affectedFactor == 0) return;
-    isBuffering_ = buffering;
-
-    for (Ability ability : affectedTeammateAbilities) {
-        bool changed = false;
-        for (const auto& teammate : gameData().teammates) {
-            float* factor = leaderFactor(*teammate, ability);
-            if (!factor ||
-                !teammate->matches(affectedTeammateAttributes, affectedTeammateFactions)) {
-                continue;
-            }
-            *factor = buffering ? *factor * affectedFactor : *factor / affectedFactor;
-            changed = true;
-        }
-        if (changed) refreshTeamTotal(ability, fillHP);
-    }
+    changeTeamBonuses([&] { isBuffering_ = buffering; });
 }
 
-void TeammateLeaderAttributeSkill::refreshTeamTotal(Ability ability, bool fillHP) {
-    GameData& data = gameData();
-    if (ability == Ability::Recovery) {
-        data.totalTeammateBufferRecovery =
-            std::max(0, data.getCombinedBufferRecoveryFromAllTeammates());
-    } else if (ability == Ability::HP) {
-        data.totalBufferHP = data.getCombinedBufferHPFromAllTeammates();
-        data.setCurrentHP(fillHP && isBuffering_ ? data.totalBufferHP : data.getCurrentHP());
-        controlPanel().updateHPBarWithHP(data.getCurrentHP());
-    }
+void TeammateLeaderAttributeSkill::changeTeamBonuses(const std::function<void()>& changes,
+                                                     bool fillHP) {
+    game().getLeaderBonuses().change(changes, fillHP);
 }
 
 }  // namespace emberlyn

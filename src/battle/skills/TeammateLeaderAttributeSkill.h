@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -15,12 +17,22 @@ class TeammateLeaderAttributeSkill final : public TeammateLeaderSkill {
 public:
     void executeSkill() override;
     void unBuffer() override { setBuffering(false); }
-    /// Brings back the bonus of an HP condition that held when the battle was saved, from the HP
-    /// and the HP bar's per cent of then. It heals nobody.
-    void resumeHPBonus(int hp, int percentage);
-    /// What the skill multiplies a teammate's maximum HP by whatever the HP: 1 for a bonus that
-    /// comes and goes.
-    float lastingHPFactorFor(const Teammate& teammate) const;
+    /// Switches the bonus on or off. The team's factors and totals follow at once; the HP follows
+    /// at the end of the step of the team's bonuses that the change is part of.
+    void setBuffering(bool buffering);
+    bool isBuffering() const { return isBuffering_; }
+
+    /// Multiplies `factor` by what the bonus gives the teammate's `ability` while it is on: once
+    /// for each time the ability is listed.
+    void multiplyFactor(float& factor, const Teammate& teammate, Ability ability) const;
+    bool isLasting() const { return isLastingBonus(subType()); }
+    bool hasHPCondition() const;
+    bool raisesHP() const;
+    /// Whether the HP condition holds at this HP, which the HP bar shows as `percentage`.
+    bool isConditionMet(int hp, int percentage) const;
+    /// The HP at which the HP condition was last judged. It is judged once for each change of the
+    /// HP, not again when only the maximum moves.
+    std::optional<int> judgedHP;
 
     // The two conditions on a turn's first `count` runs. Only attributes that the team has count.
     bool areAllSpecificAttributesInPlayerAttacksWithRange(const PlayerAttacks& attacks,
@@ -38,15 +50,9 @@ private:
     void hpPercentageDidChangeNotification(const Value& payload);
     void markComboFinishedNotification(const Value& payload);
     bool isTurnConditionMet(const Value& payload) const;
-    /// Whether the HP condition holds at this HP, which the HP bar shows as `percentage`.
-    bool isConditionMet(int hp, int percentage) const;
-    int maximumHPWithoutConditionalBonuses() const;
-    bool raisesHP() const;
     std::set<Attribute> attackedAttributes(const PlayerAttacks& attacks, std::size_t count) const;
-
-    /// `fillHP`: a raised maximum HP fills the HP too.
-    void setBuffering(bool buffering, bool fillHP = false);
-    void refreshTeamTotal(Ability ability, bool fillHP);
+    /// `fillHP`: the HP fills up to the maximum at the end of the step.
+    void changeTeamBonuses(const std::function<void()>& changes, bool fillHP = false);
 
     bool isBuffering_ = false;
 };

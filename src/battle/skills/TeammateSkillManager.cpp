@@ -46,10 +46,6 @@ void TeammateSkillManager::unBufferLeaderSkill() {
     if (auto* skill = getTeammateLeaderSkill()) skill->unBuffer();
 }
 
-void TeammateSkillManager::resumeLeaderSkillHPBonus(int hp, int percentage) {
-    if (auto* skill = getLeaderAttributeSkill()) skill->resumeHPBonus(hp, percentage);
-}
-
 void TeammateSkillManager::executeActiveSkill() {
     TeammateActiveSkill* skill = getTeammateActiveSkill();
     if (!skill) skill = addChild(createActiveSkill(owner_, activeSkillData()), 0, kActiveSkill);

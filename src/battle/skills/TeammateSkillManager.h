@@ -32,8 +32,6 @@ public:
     void removeLeaderSkill();
     /// Ends the bonus that the skill gave for this turn.
     void unBufferLeaderSkill();
-    /// Brings back, in a resumed battle, the bonus of an HP condition that held when it was saved.
-    void resumeLeaderSkillHPBonus(int hp, int percentage);
     void executeActiveSkill();
 
     // Both are empty without an active skill.

@@ -6,7 +6,8 @@
 #include "battle/Game.h"
 #include "battle/GameData.h"
 #include "battle/board/Grid33.h"
-#include "battle/skills/TeammateSkillManager.h"
+#include "battle/board/TeamHPBar.h"
+#include "battle/skills/LeaderBonuses.h"
 #include "battle/team/Teammate.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
 #include "battle_scene/GamePlayAnimation.h"
@@ -88,26 +89,32 @@ void GamePlayTeammatesBar::executeLeaderSkill(bool restored) {
     Grid33& controlPanel = *game_->getControlPanel();
     // What the HP bar of a resumed battle showed when it was saved.
     const int savedPercentage = truncateToInt(controlPanel.getCurrentHPPercentage());
-    // The saved maximum holds the bonuses of the leader skills, which start again from factors of
-    // 1 and give them again below.
-    if (restored) data_->totalBufferHP = data_->getCombinedBufferHPFromAllTeammates();
-    for (Teammate* leader : getLeaders()) {
-        leader->executeLeaderSkill(!restored);
-        leader->checkShouldAddSkillUI();
-    }
-    if (!restored) return;
-
+    // The saved maximum and recovery hold the bonuses of the leader skills, which start again from
+    // factors of 1: the step works both out again from the teammates.
+    LeaderBonuses& bonuses = game_->getLeaderBonuses();
+    const bool moved = bonuses.change(
+        [&] {
+            for (Teammate* leader : getLeaders()) {
+                leader->executeLeaderSkill(!restored);
+                leader->checkShouldAddSkillUI();
+            }
+            // Every lasting bonus is on now. A new battle starts full; the bonuses of HP
+            // conditions that held in a resumed one come back before the saved HP is put back,
+            // which a maximum without them would cap. Those that raise the HP are judged as the
+            // bar stood when the battle was saved, the others as it stands with them.
+            if (restored) {
+                bonuses.judgeHPConditions(savedHP, savedPercentage, /*raisingHPOnly=*/true);
+                const float percentage = TeamHPBar::percentageOf(savedHP, data_->totalBufferHP);
+                bonuses.judgeHPConditions(savedHP, truncateToInt(percentage));
+            } else {
+                bonuses.judgeHPConditions(data_->totalBufferHP, 100);
+            }
+        },
+        !restored);
     // An extension of the drag time is saved with the battle and would be added twice.
-    data_->touchCountDownSecond = savedDragTime;
-    // The bonuses of HP conditions that held come back before the saved HP is put back: capped at
-    // a maximum without them, or at that of the first skill alone, it would come back too low.
-    for (Teammate* leader : getLeaders()) {
-        if (auto* manager = leader->getLeaderSkillManager()) {
-            manager->resumeLeaderSkillHPBonus(savedHP, savedPercentage);
-        }
-    }
-    data_->setCurrentHP(savedHP);
-    controlPanel.updateHPBarWithHP(data_->getCurrentHP());
+    if (restored) data_->touchCountDownSecond = savedDragTime;
+    // The battle's first report of its HP.
+    if (!moved) controlPanel.updateHPBarWithHP(data_->getCurrentHP());
 }
 
 void GamePlayTeammatesBar::reduceTeammatesSkillCoolDown() {

@@ -34,6 +34,7 @@ public:
     /// Starts the leader's and the helper's leader skills. A restored battle keeps its saved HP
     /// and drag time.
     void executeLeaderSkill(bool restored);
+
     void reduceTeammatesSkillCoolDown();
     void checkTeammatesShouldEnableSkill();
     void refreshAllTeammatesZOrderToZero();

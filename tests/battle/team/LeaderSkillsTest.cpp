@@ -1,9 +1,11 @@
 #include "battle/BattleNotifications.h"
+#include "battle/board/TeamHPBar.h"
 #include "battle/save/GameSaveManager.h"
 #include "battle/skills/SkillKinds.h"
 #include "battle/skills/TeammateLeaderSkill.h"
 #include "battle/team/TeamBattleTest.h"
 #include "battle/team/TeammateSkillAttributeBar.h"
+#include "ui/IndividualPopup.h"
 
 namespace emberlyn {
 namespace {
@@ -98,6 +100,13 @@ protected:
     static constexpr char kBelow[] = "TeammateLeaderAttributeSkillBufferWithHPConditionSmallerThan";
     static constexpr char kAtLeast[] =
         "TeammateLeaderAttributeSkillBufferWithHPConditionEqualBiggerThan";
+    static constexpr char kLasting[] = "TeammateLeaderSkillAttributeSingle";
+
+    void lead(const char* leader, const char* helper = "") {
+        team[0].leaderSkill = leader;
+        team[5].leaderSkill = helper;
+        team[5].isFriend = !team[5].leaderSkill.empty();
+    }
 
     void SetUp() override {
         Dictionary table = skillTable("leaderskill.plist");
@@ -108,6 +117,19 @@ protected:
         table.set("steady_heart", bonus("TeammateLeaderSkillAttributeSingle", "2", "0"));
         table.set("combo_heart",
                   bonus("TeammateLeaderAttributeSkillBufferWithComboQuantity", "2", "3"));
+        // Tables as a content maker might write them: factors under 1, an ability listed twice.
+        table.set("cornered", bonus(kBelow, "0.9", "50", {"1"}));
+        table.set("twice_cornered", bonus(kBelow, "0.9", "50", {"1", "1"}));
+        table.set("low_surge", bonus(kBelow, "1.5", "50", {"1"}));
+        table.set("wary", bonus(kBelow, "2", "60"));
+        table.set("guarded", bonus(kBelow, "2", "70", {"1"}));
+        table.set("wary_shrink", bonus(kBelow, "0.9", "70", {"1"}));
+        table.set("steady_heal", bonus(kLasting, "2", "0", {"4"}));
+        table.set("twice_steady", bonus(kLasting, "1.5", "0", {"1", "1"}));
+        table.set("brave_heart", bonus(kAtLeast, "2", "50"));
+        table.set("proud_heart", bonus(kAtLeast, "0.9", "100", {"1"}));
+        table.set("deep_cut", bonus(kBelow, "0.4", "50", {"1", "2"}));
+        table.set("twice_bold", bonus(kAtLeast, "1.5", "40", {"1", "2", "1"}));
         replaceSkillTable("leaderskill.plist", table);
     }
 
@@ -134,8 +156,12 @@ protected:
     }
 
     int reports_ = 0;
+    std::vector<int> reported_;  ///< Every per cent that the HP bar has reported.
     const Subscription counter_ = NotificationCenter::sharedInstance().subscribe(
-        battle_notification::kHPPercentageDidChange, [this] { ++reports_; });
+        battle_notification::kHPPercentageDidChange, [this](const Value& payload) {
+            ++reports_;
+            reported_.push_back(payload[battle_notification::kPercentageKey].asInt());
+        });
 };
 
 TEST_F(HPBonuses, FillTheHPOnlyAtTheStartOfANewBattle) {
@@ -280,6 +306,220 @@ TEST_F(HPBonuses, AResumedBattleWorksItsMaximumOutAgain) {
     EXPECT_EQ(data().totalBufferHP, 6000);
     EXPECT_EQ(data().getCurrentHP(), 3500);
     EXPECT_EQ(teammate(3).leaderSkillBufferAttackFactor, 1.5f);
+}
+
+TEST_F(HPBonuses, BonusesThatMoveTheirOwnPerCentSettle) {
+    struct Case {
+        const char* leader;
+        const char* helper;
+    };
+    // Each bonus multiplies every teammate's 1000 HP by 0.9 twice, to 809: on at 48 per cent of
+    // 6000, the HP of 2900 shows as 59 per cent of the 4854 it gives, and the bonus stays.
+    for (const Case& c : {Case{"cornered", "cornered"}, {"twice_cornered", ""}}) {
+        SCOPED_TRACE(testing::Message() << c.leader << " and '" << c.helper << "'");
+        lead(c.leader, c.helper);
+        begin();
+        const Settling settling = changeHP(2900);
+        ASSERT_LE(settling.busiestFrame, 1);
+        EXPECT_LE(settling.maximumChanges, 1);
+        EXPECT_EQ(data().totalBufferHP, 4854);
+        EXPECT_EQ(data().getCurrentHP(), 2900);
+
+        // Full again, the bonus goes, and the HP stays as it was.
+        EXPECT_LE(changeHP(4854).busiestFrame, 1);
+        EXPECT_EQ(data().totalBufferHP, 6000);
+        EXPECT_EQ(data().getCurrentHP(), 4854);
+        EXPECT_EQ(teammate(2).leaderSkillBufferHPFactor, 1);
+    }
+}
+
+TEST_F(HPBonuses, AnyPairOfBonusesSettlesAtEachHP) {
+    struct Case {
+        const char* leader;
+        const char* helper;
+    };
+    const Case cases[]{
+        {"cornered", "proud_heart"},    {"twice_cornered", "brave_heart"},
+        {"proud_heart", "proud_heart"}, {"low_surge", "wary_shrink"},
+        {"deep_cut", "twice_bold"},     {"twice_bold", "last_stand"},
+        {"deep_cut", "deep_cut"},       {"twice_steady", "cornered"},
+    };
+    for (const Case& c : cases) {
+        lead(c.leader, c.helper);
+        begin();
+        for (int hp : {2900, 1500, 100, 6000, 4500}) {
+            SCOPED_TRACE(testing::Message() << c.leader << " and " << c.helper << " at " << hp);
+            // A heal is capped at the maximum of the moment, and after it only a bonus that
+            // lowers the maximum below the HP cuts it.
+            const int healed = std::min(hp, data().totalBufferHP);
+            const Settling settling = changeHP(hp);
+            ASSERT_LE(settling.busiestFrame, 1);
+            EXPECT_LE(settling.maximumChanges, 1);
+            EXPECT_EQ(data().getCurrentHP(), std::min(healed, data().totalBufferHP));
+            EXPECT_EQ(changeHP(data().getCurrentHP()).maximumChanges, 0);
+        }
+    }
+}
+
+TEST_F(HPBonuses, ABonusThatComesAsTheTeamFallsEndsTheBattleOnce) {
+    // At 0 HP the bonus below 30 per cent comes and the bar is told of the new maximum.
+    team[0].leaderSkill = "last_stand";
+    waves = {{attackerOf(Light)}};
+    waves[0][0].attack = 99999;
+    begin();
+    playRun('F');
+    runSeconds(6);
+    EXPECT_EQ(data().gameState, GameState::PlayerDead);
+    EXPECT_EQ(data().totalBufferHP, 18000);
+    EXPECT_EQ(findAll<IndividualPopup>().size(), 1);
+}
+
+TEST_F(HPBonuses, ANewBattleBeginsFullWithTheBonusesOfAFullTeam) {
+    struct Case {
+        const char* leader;
+        const char* helper;
+        int maximum;
+        float hpFactor;
+    };
+    const Case cases[]{
+        // The helper's "below 60 per cent" would hold at the team's own 6000 of 12000.
+        {"steady_heart", "wary", 12000, 2},
+        {"brave_heart", "wary", 12000, 2},
+        {"wary", "", 6000, 1},
+        {"proud_heart", "", 5400, 0.9f},
+        // The helper's lasting bonus comes after the leader's judgement at the start.
+        {"proud_heart", "steady_heart", 10800, 1.8f},
+        {"steady_heart", "proud_heart", 10800, 1.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.leader << " and '" << c.helper << "'");
+        lead(c.leader, c.helper);
+        reported_.clear();
+        begin();
+        runSeconds(1);
+        // The bar never showed a battle less than full.
+        EXPECT_THAT(reported_, testing::Each(100));
+        EXPECT_FALSE(reported_.empty());
+        EXPECT_EQ(data().totalBufferHP, c.maximum);
+        EXPECT_EQ(data().getCurrentHP(), c.maximum);
+        EXPECT_EQ(teammate(3).leaderSkillBufferHPFactor, c.hpFactor);
+        EXPECT_EQ(find<TeamHPBar>()->getShownPercentage(), 100);
+        if (c.maximum == 5400) screenshot("full_under_its_own_bonus");
+    }
+}
+
+TEST_F(HPBonuses, TheHPStaysWhenBonusesGo) {
+    struct Case {
+        const char* leader;
+        const char* helper;
+        std::vector<int> hps;  ///< The last one turns every bonus off.
+    };
+    // On together, x1.5 and x0.9 give 1349 of each teammate's 1000 HP, 8094 in all.
+    const Case cases[]{
+        // Both go at once: 6000 is 74 per cent of 8094.
+        {"low_surge", "cornered", {2900, 6000}},
+        {"cornered", "low_surge", {2900, 6000}},
+        // One at a time: at 4500 (55 per cent) the helper's stays, until 5000 of its 5394.
+        {"low_surge", "wary_shrink", {2900, 4500, 5000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.leader << " and '" << c.helper << "'");
+        lead(c.leader, c.helper);
+        begin();
+        changeHP(c.hps.front());
+        ASSERT_EQ(data().totalBufferHP, 8094);
+        for (int hp : c.hps) changeHP(hp);
+        EXPECT_EQ(data().getCurrentHP(), c.hps.back());
+        // Given back exactly, whatever the order.
+        EXPECT_EQ(data().totalBufferHP, 6000);
+        for (int slot = 0; slot < 6; ++slot) {
+            EXPECT_EQ(teammate(slot).leaderSkillBufferHPFactor, 1) << slot;
+        }
+    }
+}
+
+TEST_F(HPBonuses, ALeaderChangeKeepsTheHP) {
+    // The leader doubles the HP for good; the deputy raises it by half from 50 per cent.
+    team[0].leaderSkill = "steady_heart";
+    team[2].leaderSkill = "bold_heart";
+    team[0].activeSkill = team[2].activeSkill = "take_command";
+    begin();
+    changeHP(7000);
+    ASSERT_EQ(data().totalBufferHP, 12000);
+
+    // 7000 is more than the team's own 6000: the deputy's bonus holds.
+    useSkill(2);
+    EXPECT_EQ(teammate(0).leaderSkillID, "bold_heart");
+    EXPECT_EQ(data().totalBufferHP, 9000);
+    EXPECT_EQ(data().getCurrentHP(), 7000);
+    runSeconds(3);
+    screenshot("hp_kept_through_a_leader_change");
+
+    // Back again, the first leader's bonus comes and the deputy's goes.
+    teammate(0).setEnable(true);
+    useSkill(0);
+    EXPECT_EQ(data().totalBufferHP, 12000);
+    EXPECT_EQ(data().getCurrentHP(), 7000);
+}
+
+TEST_F(HPBonuses, AResumedBattleWorksItsRecoveryOutAgain) {
+    const auto heal = [this] {
+        setTeamHP(3000);
+        playRun('H');
+        return data().getCurrentHP() - 3000;
+    };
+    team[0].leaderSkill = "steady_heal";
+    begin();
+    ASSERT_EQ(heal(), 600);
+    GameSaveManager::saveGameWithData(&data());
+
+    // The bonus that the saved recovery holds now raises the attack instead.
+    Dictionary table = skillTable("leaderskill.plist");
+    table.set("steady_heal", bonus(kLasting, "2", "0", {"2"}));
+    replaceSkillTable("leaderskill.plist", table);
+    resume();
+    EXPECT_EQ(data().totalTeammateBufferRecovery, 300);
+    EXPECT_EQ(heal(), 300);
+    begin();
+    EXPECT_EQ(heal(), 300);
+}
+
+TEST_F(HPBonuses, AResumedBattleGivesBackEachLeaderBonusInOneStep) {
+    // The leader's bonus lists the HP twice: 1.5 times 1.5 gives 13500. 12000 is 88 per cent of
+    // it, and the helper's bonus below 70 is off.
+    lead("twice_steady", "guarded");
+    begin();
+    changeHP(12000);
+    ASSERT_EQ(data().totalBufferHP, 13500);
+    GameSaveManager::saveGameWithData(&data());
+    resume();
+    runSeconds(1);
+    EXPECT_EQ(data().totalBufferHP, 13500);
+    EXPECT_EQ(data().getCurrentHP(), 12000);
+    EXPECT_EQ(teammate(3).leaderSkillBufferHPFactor, 2.25f);
+}
+
+TEST_F(HPBonuses, ALastingBonusForOneAttributeCountsOnlyItsTeammates) {
+    // Only the two fire teammates, the first and the helper, double their HP: 8000 in all. From
+    // half of that the helper raises everyone's by half.
+    lead("fire_lord", "bold_heart");
+    begin();
+    struct Case {
+        int hp;
+        int maximum;
+    };
+    // 5000 is 62 per cent of the leader's 8000 and stays; 3999 is below half of it.
+    for (const Case& c : {Case{12000, 12000}, {5000, 12000}, {3999, 8000}}) {
+        SCOPED_TRACE(c.hp);
+        changeHP(c.hp);
+        EXPECT_EQ(data().totalBufferHP, c.maximum);
+        EXPECT_EQ(data().getCurrentHP(), c.hp);
+        const float raised = c.maximum == 12000 ? 1.5f : 1;
+        for (int slot = 0; slot < 6; ++slot) {
+            const bool fire = teammate(slot).haveAttribute(Fire);
+            EXPECT_EQ(teammate(slot).leaderSkillBufferHPFactor, (fire ? 2 : 1) * raised) << slot;
+        }
+    }
 }
 
 TEST_F(LeaderSkills, TheAttributeBarLightsTheRunsOfATurn) {
