@@ -6,7 +6,6 @@
 #include "battle/GameData.h"
 #include "battle/save/GameSaveManager.h"
 #include "battle_scene/GameScene.h"
-#include "content/ContentDownloadLayer.h"
 #include "content/ImageFolder.h"
 #include "data/Configuration.h"
 #include "data/Formulas.h"
@@ -61,7 +60,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     Random::seed48(Clock::now());
     director.addBackKeyHandler([keyPad = makeRef<KeyPadDelegate>()] { keyPad->keyBackClicked(); });
     ImageFolder::putFirstInSearchPaths();
-    ContentDownloadLayer::startLaunch();
     Velmora::IOSaddSkipBackupAttributeToItemAtURL(ImageFolder::path());
     startOutsideServices();
     director.replaceScene(firstScene());

@@ -7,6 +7,7 @@
 #include "content/ImageFolder.h"
 #include "data/MonsterMasterList.h"
 #include "data/SettingsKeys.h"
+#include "engine/base/LaunchMemory.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/services/Settings.h"
 #include "engine/widgets/ProgressBar.h"
@@ -33,18 +34,13 @@ void storeAndFlush(const std::string& key, const std::string& value) {
 /// stored a version and judged it. The game starts over on a new title screen many times in one
 /// launch, so no screen can keep it.
 std::optional<std::string>& namedVersion() {
-    static std::optional<std::string> version;
-    return version;
+    return launchMemory<std::optional<std::string>, ContentDownloadLayer>();
 }
 
 }  // namespace
 
 void ContentDownloadLayer::noteOutdatedBy(const std::string& version) {
     namedVersion() = version;
-}
-
-void ContentDownloadLayer::startLaunch() {
-    namedVersion().reset();
 }
 
 bool ContentDownloadLayer::init(const std::vector<DownloadImageZipInfo>& packages,

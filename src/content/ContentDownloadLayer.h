@@ -39,8 +39,6 @@ public:
     /// follows judges it: a server that hands that version down was honest about a new list, one
     /// that hands another contradicts itself, and the player is told and may retry.
     static void noteOutdatedBy(const std::string& version);
-    /// Forgets what the downloads of an earlier launch found.
-    static void startLaunch();
     bool init(const std::vector<DownloadImageZipInfo>& packages, const std::string& masterVersion,
               int stepOffset, Handoff handoff);
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <mutex>
 
-#include "content/ContentDownloadLayer.h"
 #include "data/MonsterMasterList.h"
 #include "data/UserGameData.h"
 #include "engine/base/Clock.h"
@@ -113,7 +112,6 @@ void StageTest::forgetTheGame() {
     UserGameData::isDisableTutorial = false;
     GamePlayTutorialManager::sharedInstance().clear();
     MonsterMasterList::sharedList() = {};
-    ContentDownloadLayer::startLaunch();
     forgetLaunchMemory();
 }
 
