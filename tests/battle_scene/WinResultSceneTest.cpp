@@ -192,6 +192,7 @@ TEST_F(WinResultSceneTest, TheSecondTutorialBattleExplainsBeforeTheHelpersCard) 
     for (const char* lesson : {"Tutorial_2_Level_Up", "Tutorial_2_Get_Gem"}) {
         waitForKey(lesson);
         runSeconds(1);
+        screenshot(std::string("result_lesson_") + lesson);
         tap(find<CustomMenuItemSprite>(find<TutorialAlertPopup>()));
     }
     waitFor<FriendDetailPopup>();

@@ -163,6 +163,8 @@ TEST_F(GrowthTest, TheLessonLeadsThroughOneMixUnlessItCannotBePaid) {
     EXPECT_FALSE(canPress("Reset"));
     pressText("Mix_Now");
     waitForText(getStringWithKey("Tutorial_4_After_Mix"));
+    runSeconds(0.5);
+    screenshot("mix_after_lesson");
     pressText("OK");
     runSeconds(0.5);
     EXPECT_FALSE(canPress("Select"));
