@@ -33,8 +33,9 @@ Ref<FriendDetailPopup> FriendDetailPopup::createFriendDetailWinQuestPopup(
         const char* key = isFriend ? "Your_friend_and_you_will_gain_friendship_points"
                                    : "The_helper_and_you_will_gain_friendship_points";
         const std::string text = formatString(getStringWithKey(key), iToFS(friendPoints));
-        place(card->board(), paragraphLabel(text, 30, {476, 200}), 0.5, 0.17)
-            ->setTextColor({255, 255, 0});
+        auto line = paragraphLabel(text, 30, {476, 200});
+        line->setTextColor({255, 255, 0});
+        card->addFriendPointLines(line);
     }
     return card;
 }
@@ -112,6 +113,22 @@ void FriendDetailPopup::addLeaderBox() {
     addStat("popup_addFriend_hp.png", leader_.hp, 0.77);
     addStat("popup_addFriend_atk.png", leader_.atk, 0.675);
     addStat("popup_addFriend_rcv.png", leader_.rp, 0.58);
+}
+
+void FriendDetailPopup::addFriendPointLines(const Ref<ShadowLabelTTF>& lines) {
+    // Yellow needs a dark ground, and the board is light: the lines stand on a plate like the
+    // player's, as tall as they are and a margin above and below.
+    constexpr float kMargin = 10;
+    constexpr float kLineHeight = 1.2f * 30;
+    lines->setPosition(board()->getContentSize().at(0.5, 0.17));
+    const auto count = static_cast<float>(lines->textLabel()->getLines().size());
+    auto plate = spriteOrBlank("popup_addFriend_box1.png");
+    if (plate->getHeight() > 0) {
+        plate->setScaleY((count * kLineHeight + 2 * kMargin) / plate->getHeight());
+    }
+    const Rect area = lines->getBoundingBox();
+    placeAt(board(), plate, {area.center().x, area.maxY() + kMargin}, anchor::kTop);
+    board()->addChild(lines);
 }
 
 void FriendDetailPopup::addCardButton(const char* picture, double x, const char* captionKey,

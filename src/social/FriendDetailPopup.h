@@ -5,6 +5,8 @@
 
 namespace emberlyn {
 
+class ShadowLabelTTF;
+
 /// Another player's card: name, level, game id and leader monster. The variants differ in their
 /// buttons. The card opens the leader's monster card and confirms a deletion by itself; what any
 /// other button means is up to its delegate.
@@ -42,6 +44,7 @@ private:
 
     void addPlayerBox(const FriendAccepted& player);
     void addLeaderBox();
+    void addFriendPointLines(const Ref<ShadowLabelTTF>& lines);
     void addCardButton(const char* picture, double x, const char* captionKey, Tag tag,
                        MenuCallback callback = {});
     void addCancelAnd(const char* captionKey, Tag tag, MenuCallback callback = {});

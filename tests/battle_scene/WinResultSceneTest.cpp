@@ -207,6 +207,12 @@ TEST_F(WinResultSceneTest, TheSecondTutorialBattleExplainsBeforeTheHelpersCard) 
     for (const char* lesson : {"Tutorial_2_Level_Up", "Tutorial_2_Get_Gem"}) {
         waitForKey(lesson);
         runSeconds(1);
+        screenshot(std::string("result_lesson_") + lesson);
+        const Rect box = findPicture("tutorial_msgBox.png")->getWorldBoundingBox();
+        // The second counter's box, right of the coins.
+        const Rect gems = findPicture("popup_win_box1.png")->getWorldBoundingBox();
+        EXPECT_GT(gems.minX(), box.center().x);
+        EXPECT_GT(gems.center().y, box.maxY()) << "the upper half of the gem box shows";
         tap(find<CustomMenuItemSprite>(find<TutorialAlertPopup>()));
     }
     waitFor<FriendDetailPopup>();

@@ -12,6 +12,7 @@
 #include "shop/DrawResult.h"
 #include "shop/MonstersShop.h"
 #include "ui/IndividualPopup.h"
+#include "ui/ShadowLabelTTF.h"
 
 namespace emberlyn {
 namespace {
@@ -163,6 +164,16 @@ TEST_F(GrowthTest, TheLessonLeadsThroughOneMixUnlessItCannotBePaid) {
     EXPECT_FALSE(canPress("Reset"));
     pressText("Mix_Now");
     waitForText(getStringWithKey("Tutorial_4_After_Mix"));
+    runSeconds(0.5);
+    screenshot("mix_after_lesson");
+    const auto labels = findAll<ShadowLabelTTF>();
+    const auto givenExp = std::ranges::find_if(labels, [](const ShadowLabelTTF* label) {
+        return label->getString().starts_with(getStringWithKey("Given_Exp"));
+    });
+    ASSERT_NE(givenExp, labels.end());
+    EXPECT_LE((*givenExp)->textLabel()->getWorldBoundingBox().maxY(),
+              findPicture("tutorial_msgBox.png")->getWorldBoundingBox().minY())
+        << "the experience that the mix gave stands clear of the lesson";
     pressText("OK");
     runSeconds(0.5);
     EXPECT_FALSE(canPress("Select"));

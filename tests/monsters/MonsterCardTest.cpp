@@ -71,6 +71,30 @@ TEST_F(MonsterCardTest, AFigureOfManyDigitsStaysClearOfItsCaptionAndInsideItsBox
     }
 }
 
+TEST_F(MonsterCardTest, TheElementDiscAndTheSkillPanelStandWholeOnTheScreen) {
+    openCard(kSeraph, 1, 0, 5);
+    const Size screen = Director::sharedInstance().getWinSize();
+
+    // The disc turns, so what must fit is the circle of its frame.
+    const Sprite* disc = findPicture("gamePlay_magicCircle.png");
+    ASSERT_TRUE(disc);
+    const float radius = disc->getWidth() * disc->getScale() / 2;
+    const Point centre = disc->getWorldPosition();
+    EXPECT_GE(centre.x - radius, 0);
+    EXPECT_LE(centre.y + radius, screen.height);
+
+    // The panel's frame is drawn along all its edges: gold on its bottom row, not the dark wood of
+    // its inside.
+    const Rect panel = findPicture("monsterdetail_infobox.png")->getWorldBoundingBox();
+    EXPECT_EQ(panel.minY(), 0);
+    const Image image = render();
+    for (const float x : {panel.minX() + 40, panel.center().x, panel.maxX() - 40}) {
+        const Color4 pixel = image.at(static_cast<int>(x), image.height - 1 - 4);
+        EXPECT_GT(pixel.r, 140) << x;
+        EXPECT_GT(pixel.r - pixel.b, 60) << x;
+    }
+}
+
 TEST_F(MonsterCardTest, LeavesOutWhatItDoesNotKnowAndStillCloses) {
     allowLog("mon9999.png");
     MonsterBasicInfo& odd = MonsterMasterList::sharedList().rows[kSeraph];

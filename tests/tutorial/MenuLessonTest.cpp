@@ -1,9 +1,11 @@
 #include "tutorial/MenuLesson.h"
 
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TableView.h"
 #include "support/StageTest.h"
 #include "tutorial/TutorialAlertPopup.h"
 #include "ui/BaseUI.h"
+#include "ui/ShadowLabelTTF.h"
 #include "ui/Toolkit.h"
 #include "ui/lists/ScrollViewMenu.h"
 
@@ -109,6 +111,23 @@ TEST_F(MenuLessonTest, TheMessageComesBeforeTheTarget) {
     press("Go");
     EXPECT_FALSE(find<TutorialAlertPopup>());
     EXPECT_THAT(room->pressed, ElementsAre("button"));
+}
+
+TEST_F(MenuLessonTest, EachMessageEndsAboveItsButton) {
+    for (const char* key :
+         {"Tutorial_0_Draw_Gem_Before", "Tutorial_0_Draw_Gem_After", "Tutorial_0_End",
+          "Tutorial_1_Start_Game", "Tutorial_1_Select_Friend", "Tutorial_2_Level_Up",
+          "Tutorial_2_Get_Gem", "Tutorial_3_To_Camp", "Tutorial_3_Monster_Team_Edit",
+          "Tutorial_4_To_Mix", "Tutorial_4_Before_Mix", "Tutorial_4_Mix_Same_Element",
+          "Tutorial_4_After_Mix"}) {
+        const std::string text = getStringWithKey(key);
+        const auto popup = TutorialAlertPopup::create(nullptr, 568, text);
+        const Label* label = findAll<ShadowLabelTTF>(popup).front()->textLabel();
+        const float height = Label::create(text, "", 30, {label->getWidth(), 0})->getHeight();
+        EXPECT_GE(label->getWorldBoundingBox().maxY() - height,
+                  find<MenuItem>(popup)->getWorldBoundingBox().maxY())
+            << key;
+    }
 }
 
 }  // namespace
