@@ -93,14 +93,16 @@ TEST(BoardRules, AStraightMoveUpOrDownCrossesThePath) {
         std::vector<int> ids;
         JoinVerdict verdict;
     } cases[] = {
-        {{11, 10, 15, 6}, CrossesPath},  // Up over a level segment,
-        {{10, 11, 6, 15}, CrossesPath},  // and down back over it.
-        {{1, 0, 9, 18}, Joined},         // Down beside the path.
-        {{1, 12, 11, 2}, CrossesPath},   // Up over the slanted 1 to 12, which is at 360.5,
-        {{12, 1, 2, 11}, CrossesPath},   // and down over it the other way round.
-        {{10, 3, 20, 11}, Joined},       // Up to 258, short of the slanted 10 to 3,
-        {{3, 10, 15, 20, 11}, Joined},   // and short of it the other way round.
-        {{5, 10, 15, 20, 11}, Joined},   // Up to where 5 to 10 would reach, were it longer.
+        {{11, 10, 15, 6}, CrossesPath},    // Up over a level segment,
+        {{10, 11, 6, 15}, CrossesPath},    // and down back over it.
+        {{1, 0, 9, 18}, Joined},           // Down beside the path.
+        {{1, 12, 11, 2}, CrossesPath},     // Up over the slanted 1 to 12, which is at 360.5,
+        {{12, 1, 2, 11}, CrossesPath},     // and down over it the other way round.
+        {{10, 3, 20, 11}, Joined},         // Up to 258, short of the slanted 10 to 3,
+        {{3, 10, 15, 20, 11}, Joined},     // and short of it the other way round.
+        {{5, 10, 15, 20, 11}, Joined},     // Up to where 5 to 10 would reach, were it longer.
+        {{1, 15, 19, 10}, Joined},         // Up below the end of the slanted 1 to 15,
+        {{0, 6, 15, 10, 1}, CrossesPath},  // and up over 0 to 6 a third of the way along.
     };
     for (const auto& c : cases) {
         const auto all = pathOf(c.ids, std::string(c.ids.size(), '1'));
