@@ -19,11 +19,6 @@ constexpr int kSuperRare = 4;
 constexpr int kUltraRare = 5;
 constexpr float kSecondsPerStar = 0.15f;
 
-const char* rarityWord(int rarity) {
-    if (rarity >= kUltraRare) return "word_ultrarare.png";
-    return rarity == kSuperRare ? "word_superrare.png" : "word_rare.png";
-}
-
 /// Two sparkles a burst, anywhere on the node.
 void addSparkles(Node* node, int bursts, float delay) {
     for (int i = 0; i < 2 * bursts; ++i) {
@@ -144,7 +139,7 @@ Ref<Node> NewMonsterAnimationPopup::createRareBanner(int rarity, float delay) co
                                     act::easeIn(act::moveBy(0.3f, {0, getHeight()}), 2),
                                     act::removeSelf()));
 
-    Sprite* word = placePicture(banner, rarityWord(rarity));
+    Sprite* word = placePicture(banner, style::rarityWord(rarity));
     stamp(word, 2.5f, delay + 0.1f, 0.2f, "sfx_mon_summon_rare.m4a");
     addSparkles(word, static_cast<int>(rarity * 0.15 / 0.05), delay + 0.1f);
 

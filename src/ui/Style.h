@@ -32,6 +32,12 @@ inline constexpr char kDetailBox[] = "popup_dailyBonusDetail_box.png";
 /// A message box with a sunken field for a price.
 inline constexpr char kPriceBox[] = "popup_noMove_box.png";
 
+/// The word stamped on a monster of rarity 3 or more as it is revealed.
+inline constexpr const char* rarityWord(int rarity) {
+    if (rarity >= 5) return "word_ultrarare.png";
+    return rarity == 4 ? "word_superrare.png" : "word_rare.png";
+}
+
 /// The area of a popup's message.
 inline constexpr Size kMessageArea{476, 416};
 /// From the top of a menu screen to its title bar, and to the first cell of its list.

@@ -15,11 +15,6 @@ Ref<Action> sound(const char* name) {
     return call([name] { SoundHelper::sharedInstance().playSoundEffect(name); });
 }
 
-const char* rarityWord(int rarity) {
-    if (rarity >= 5) return "word_ultrarare.png";
-    return rarity == 4 ? "word_superrare.png" : "word_rare.png";
-}
-
 }  // namespace
 
 Node* ResultEffects::addPicture(const char* picture, Point fromCentre, float scale, int opacity) {
@@ -83,7 +78,7 @@ void ResultEffects::stampRarity(int rarity) {
             sequence(delay(time), sound(soundName), spawn(scaleTo(0.2f, 1), fadeIn(0.1f))));
         node->runAction(sequence(delay(fadeTime), fadeOut(0.1f)));
     };
-    stamp(addPicture(rarityWord(rarity), {0, 30}, 3, 0), 1.2f, "sfx_mon_summon_rare.m4a");
+    stamp(addPicture(style::rarityWord(rarity), {0, 30}, 3, 0), 1.2f, "sfx_mon_summon_rare.m4a");
     for (int i = 0; i < rarity; ++i) {
         Node* star = addPicture("star_rate.png", {0, -45}, 4, 0);
         star->setPositionX(getWidth() / 2 + (i - (rarity - 1) / 2.f) * star->getWidth());
