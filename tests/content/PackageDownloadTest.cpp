@@ -163,6 +163,24 @@ TEST_F(PackageDownload, UnpacksFilesAndFolders) {
     EXPECT_FALSE(fs::exists(CustomAssetsManager::temporaryPackagePath()));
 }
 
+TEST_F(PackageDownload, NamesSpeltWithDotsOrDoubledSlashesLandWhereTheySay) {
+    served = zipOf({{"./a.png", kPng},
+                    {"./more/", ""},
+                    {"more/./b.png", kPng},
+                    {".//more//c.png", kPng},
+                    {"./more/./deeper/", ""},
+                    {"more/deeper/./d.png", kPng}});
+    EXPECT_EQ(outcomeOf("/dots.zip"), kSuccess);
+    EXPECT_EQ(contentsOf(ImageFolder::path()), (FolderContents{
+                                                   {"a.png", kPng},
+                                                   {"more", std::nullopt},
+                                                   {"more/b.png", kPng},
+                                                   {"more/c.png", kPng},
+                                                   {"more/deeper", std::nullopt},
+                                                   {"more/deeper/d.png", kPng},
+                                               }));
+}
+
 TEST_F(PackageDownload, EachFailureHasItsCodeAndWritesNothing) {
     const std::string good = zipOf({{"a.png", kPng}});
     std::string flipped = good;
@@ -184,6 +202,12 @@ TEST_F(PackageDownload, EachFailureHasItsCodeAndWritesNothing) {
         {"/aside.zip", zipOf({{"a.png", kPng}, {unpackingFolderOf(kArchive), ""}}), 3},
         {"/aside-picture.zip",
          zipOf({{"a.png", kPng}, {unpackingFolderOf(kArchive) + "b.png", kPng}}), 3},
+        // The same places, spelt another way.
+        {"/dot-archive.zip", zipOf({{"a.png", kPng}, {"./" + kArchive, kPng}}), 3},
+        {"/doubled-archive.zip", zipOf({{"a.png", kPng}, {".//" + kArchive, kPng}}), 3},
+        {"/dot-aside.zip", zipOf({{"a.png", kPng}, {"./" + unpackingFolderOf(kArchive), ""}}), 3},
+        {"/dot-aside-picture.zip",
+         zipOf({{"a.png", kPng}, {"./" + unpackingFolderOf(kArchive) + "b.png", kPng}}), 3},
     };
     for (const auto& [path, bytes, code] : cases) {
         served = bytes;
