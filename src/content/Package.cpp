@@ -33,9 +33,11 @@ struct Unpacking {
 };
 
 /// Whether the entry would land on the archive itself or on the folder it is unpacked into, when
-/// those lie in the folder: it would be lost with them once the package is done.
+/// those lie in the folder: it would be lost with them once the package is done. The name is judged
+/// as the file system reads it, so that "./" or a doubled "/" spells no other place.
 bool takesAReservedPlace(const std::string& name, const Unpacking& unpacking) {
-    const fs::path target = (unpacking.folder / *fs::path(name).begin()).lexically_normal();
+    const fs::path place = fs::path(name).lexically_normal();
+    const fs::path target = (unpacking.folder / *place.begin()).lexically_normal();
     return target == fs::path(unpacking.archive).lexically_normal() ||
            target == fs::path(unpacking.aside).parent_path().lexically_normal();
 }

@@ -9,6 +9,7 @@
 #include "engine/services/PropertyList.h"
 #include "engine/services/Settings.h"
 #include "net/actions/ContentActions.h"
+#include "platform/Velmora.h"
 
 namespace emberlyn {
 namespace {
@@ -37,8 +38,11 @@ MonsterMasterList& MonsterMasterList::sharedList() {
 }
 
 bool MonsterMasterList::storeMasterListStringData(const std::string& answer) {
-    return PropertyList::writeDictionary(filePath(),
-                                         {{kTextKey, answer}, {kDigestKey, digestOf(answer)}});
+    const std::string file = filePath();
+    if (!PropertyList::writeDictionary(file, {{kTextKey, answer}, {kDigestKey, digestOf(answer)}}))
+        return false;
+    Velmora::IOSaddSkipBackupAttributeToItemAtURL(file);
+    return true;
 }
 
 std::string MonsterMasterList::getMasterListStringData() {

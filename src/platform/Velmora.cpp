@@ -67,6 +67,24 @@ void Velmora::getProductInfoWithProductIDs(const std::vector<std::string>& produ
     QVAndroidBridge::getProductInfoWithProductIDs(productIds);
 }
 
+namespace {
+
+std::set<std::string>& excludedFromBackup() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+}  // namespace
+
+bool Velmora::IOSaddSkipBackupAttributeToItemAtURL(const std::string& path) {
+    excludedFromBackup().insert(path);
+    return true;
+}
+
+const std::set<std::string>& Velmora::pathsExcludedFromBackup() {
+    return excludedFromBackup();
+}
+
 void Velmora::androidRegisterServerPush() {
     const std::string& playerId = UserGameData::sharedInstance().playerIdText;
     if (playerId.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,11 @@ public:
 
     /// Does nothing until a login has set the player id.
     static void androidRegisterServerPush();
-    /// Nothing is backed up on this platform, so excluding a path always succeeds.
-    static bool IOSaddSkipBackupAttributeToItemAtURL(const std::string&) { return true; }
+    /// Nothing is backed up on this platform, so excluding a path always succeeds. The paths are
+    /// remembered for the life of the process, so that what the game keeps out of backups can be
+    /// seen; main thread only.
+    static bool IOSaddSkipBackupAttributeToItemAtURL(const std::string& path);
+    static const std::set<std::string>& pathsExcludedFromBackup();
 };
 
 }  // namespace emberlyn

@@ -1,6 +1,8 @@
 #include "app/GameApplication.h"
 #include "battle/save/GameSaveManager.h"
+#include "battle/save/SavedFile.h"
 #include "battle_scene/GameScene.h"
+#include "content/ContentDownloadLayer.h"
 #include "content/ImageFolder.h"
 #include "data/Notifications.h"
 #include "data/SettingsKeys.h"
@@ -8,6 +10,7 @@
 #include "engine/services/Audio.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
+#include "platform/Velmora.h"
 #include "screens/account/CompanyLogo.h"
 #include "screens/account/SelectUser.h"
 #include "screens/account/TapStart.h"
@@ -138,6 +141,32 @@ TEST_F(Lifecycle, TheBackgroundHoldsTheGameAndAsksForTheStaminaNotification) {
     EXPECT_NE(find<CompanyLogo>(), nullptr);
     EXPECT_TRUE(Audio::sharedInstance().isBackgroundMusicPlaying());
     EXPECT_EQ(resumes, 3);
+}
+
+TEST_F(Lifecycle, WhatTheDeviceKeepsForItselfIsKeptOutOfBackups) {
+    const auto excluded = [](const std::string& path) {
+        return Velmora::pathsExcludedFromBackup().contains(path);
+    };
+    const std::tuple<const char*, std::function<void()>, std::vector<std::string>> cases[] = {
+        {"the master list",
+         [this] {
+             show(Node::create())->addChild(ContentDownloadLayer::create({}, "3", 0));
+             waitForText("100%");
+         },
+         {dataFolder() + "MasterList.txt"}},
+        {"a saved battle",
+         [] {
+             const Ref<GameData> battle = makeBattle({{}}, {{{}}});
+             ASSERT_TRUE(GameSaveManager::saveNewGameWithData(battle));
+         },
+         {kSavedStateFile.path(), kSavedConstantFile.path()}},
+        {"the launch", [this] { launch(); }, {ImageFolder::path()}},
+    };
+    for (const auto& [what, act, paths] : cases) {
+        for (const std::string& path : paths) EXPECT_FALSE(excluded(path)) << what << ": " << path;
+        act();
+        for (const std::string& path : paths) EXPECT_TRUE(excluded(path)) << what << ": " << path;
+    }
 }
 
 TEST_F(Lifecycle, TheBackKeyAsksOnceAndOnlyOnTheHomePage) {

@@ -8,6 +8,7 @@
 #include "content/Package.h"
 #include "data/SettingsKeys.h"
 #include "engine/services/Settings.h"
+#include "engine/widgets/ProgressBar.h"
 #include "support/FolderContents.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -163,6 +164,24 @@ TEST_F(PackageDownload, UnpacksFilesAndFolders) {
     EXPECT_FALSE(fs::exists(CustomAssetsManager::temporaryPackagePath()));
 }
 
+TEST_F(PackageDownload, NamesSpeltWithDotsOrDoubledSlashesLandWhereTheySay) {
+    served = zipOf({{"./a.png", kPng},
+                    {"./more/", ""},
+                    {"more/./b.png", kPng},
+                    {".//more//c.png", kPng},
+                    {"./more/./deeper/", ""},
+                    {"more/deeper/./d.png", kPng}});
+    EXPECT_EQ(outcomeOf("/dots.zip"), kSuccess);
+    EXPECT_EQ(contentsOf(ImageFolder::path()), (FolderContents{
+                                                   {"a.png", kPng},
+                                                   {"more", std::nullopt},
+                                                   {"more/b.png", kPng},
+                                                   {"more/c.png", kPng},
+                                                   {"more/deeper", std::nullopt},
+                                                   {"more/deeper/d.png", kPng},
+                                               }));
+}
+
 TEST_F(PackageDownload, EachFailureHasItsCodeAndWritesNothing) {
     const std::string good = zipOf({{"a.png", kPng}});
     std::string flipped = good;
@@ -184,6 +203,12 @@ TEST_F(PackageDownload, EachFailureHasItsCodeAndWritesNothing) {
         {"/aside.zip", zipOf({{"a.png", kPng}, {unpackingFolderOf(kArchive), ""}}), 3},
         {"/aside-picture.zip",
          zipOf({{"a.png", kPng}, {unpackingFolderOf(kArchive) + "b.png", kPng}}), 3},
+        // The same places, spelt another way.
+        {"/dot-archive.zip", zipOf({{"a.png", kPng}, {"./" + kArchive, kPng}}), 3},
+        {"/doubled-archive.zip", zipOf({{"a.png", kPng}, {".//" + kArchive, kPng}}), 3},
+        {"/dot-aside.zip", zipOf({{"a.png", kPng}, {"./" + unpackingFolderOf(kArchive), ""}}), 3},
+        {"/dot-aside-picture.zip",
+         zipOf({{"a.png", kPng}, {"./" + unpackingFolderOf(kArchive) + "b.png", kPng}}), 3},
     };
     for (const auto& [path, bytes, code] : cases) {
         served = bytes;
@@ -340,6 +365,57 @@ TEST_F(PackageDownload, TheScreenSkipsStoredVersionsAndKeepsWhatSucceeded) {
     EXPECT_TRUE(showsText("50%"));
     EXPECT_EQ(stored("KEY_IMAGE_ZIP_BATCH_2"), "7");
     EXPECT_EQ(stored("KEY_IMAGE_ZIP_BATCH_3"), "");
+}
+
+TEST_F(PackageDownload, TheBarCountsEachPackageAndTheMasterListAsOneStep) {
+    served = zipOf({{"a.png", kPng}});
+    struct Row {
+        const char* what;
+        std::vector<std::string> paths;
+        bool firstStored;
+        int stepOffset;
+        const char* shown;
+        // With half of the package that the screen is on.
+        const char* half;
+    };
+    const Row rows[] = {
+        {"the first of two", {"/refused.zip", "/good.zip"}, false, 0, "0%", "16%"},
+        {"the second of two", {"/good.zip", "/refused.zip"}, false, 0, "33%", "50%"},
+        {"both done, the list refused", {"/good.zip", "/good.zip"}, false, 0, "66%", nullptr},
+        {"after a retry, the second of three",
+         {"/stored.zip", "/refused.zip", "/good.zip"},
+         true,
+         1,
+         "25%",
+         "37%"},
+        {"after a retry, the third of three",
+         {"/stored.zip", "/good.zip", "/refused.zip"},
+         true,
+         1,
+         "50%",
+         "62%"},
+        {"all stored before, the list refused", {"/stored.zip"}, true, 2, "66%", nullptr},
+    };
+    const auto percentageShown = [this] {
+        for (const std::string& text : shownTexts())
+            if (text.ends_with('%')) return text;
+        return std::string("no percentage");
+    };
+    for (const Row& row : rows) {
+        fs::remove_all(ImageFolder::path());
+        Settings::sharedInstance().setString("KEY_IMAGE_ZIP_BATCH_1", row.firstStored ? "7" : "");
+        for (int batch = 2; batch <= 3; ++batch)
+            Settings::sharedInstance().setString(fmt::format("KEY_IMAGE_ZIP_BATCH_{}", batch), "");
+        server().setMaintenance(row.half == nullptr);
+        ContentDownloadLayer* screen = openScreen(row.paths, row.stepOffset);
+        waitForText(getStringWithKey("Retry"));
+        EXPECT_EQ(percentageShown(), row.shown) << row.what;
+        if (!row.half) continue;
+        screen->onProgress(50);
+        EXPECT_EQ(percentageShown(), row.half) << row.what;
+        EXPECT_NEAR(find<ProgressBar>()->getPercentage(), std::stof(row.half), 1) << row.what;
+    }
+    server().setMaintenance(false);
 }
 
 TEST_F(PackageDownload, APackageIsFetchedAgainWhenTheServerHasAnotherVersionOfIt) {
