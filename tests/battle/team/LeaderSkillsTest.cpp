@@ -88,13 +88,7 @@ class HPBonuses : public TeamBattleTest {
 protected:
     static Dictionary bonus(const char* subType, const char* factor, const char* condition,
                             Array abilities = {"2", "1"}) {
-        return Dictionary{{"skilltype", "TeammateLeaderAttributeSkill"},
-                          {"skillsubtype", subType},
-                          {"affectedfactor", factor},
-                          {"affectedteammateabilities", std::move(abilities)},
-                          {"affectedteammateattributes", Array{"0"}},
-                          {"hpcondition", condition},
-                          {"comboquantity", condition}};
+        return ReplacedSkillTables::leaderBonus(subType, factor, condition, std::move(abilities));
     }
 
     static constexpr char kBelow[] = "TeammateLeaderAttributeSkillBufferWithHPConditionSmallerThan";
@@ -130,6 +124,8 @@ protected:
         table.set("proud_heart", bonus(kAtLeast, "0.9", "100", {"1"}));
         table.set("deep_cut", bonus(kBelow, "0.4", "50", {"1", "2"}));
         table.set("twice_bold", bonus(kAtLeast, "1.5", "40", {"1", "2", "1"}));
+        table.set("sharp_edge", bonus(kAtLeast, "2", "50", {"2"}));
+        table.set("wary_guard", bonus(kBelow, "2", "60", {"1"}));
         replaceSkillTable("leaderskill.plist", table);
     }
 
@@ -272,6 +268,9 @@ TEST_F(HPBonuses, AResumedBattleKeepsTheBonusesWhoseConditionsHold) {
         {"steady_heart", "bold_heart", {15000}, 18000, 3},
         // Two thirds of the team's base HP, but a third of the maximum with the lasting bonus.
         {"steady_heart", "bold_heart", {4000}, 12000, 2},
+        // Both judged at 58 per cent of the team's own 6000: the attack bonus holds though 3500
+        // is 29 per cent of the 12000 that the other gives.
+        {"sharp_edge", "wary_guard", {3500}, 12000, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
