@@ -101,12 +101,10 @@ void GamePlayTeammatesBar::executeLeaderSkill(bool restored) {
             // Every lasting bonus is on now. A new battle starts full; the bonuses of HP
             // conditions that held in a resumed one come back before the saved HP is put back,
             // which a maximum without them would cap. Those that raise the HP are judged as the
-            // bar stood when the battle was saved. The others are judged against the team as it
-            // stands before those come back, as a live report judges every condition against the
-            // team before its verdicts: a maximum that they raised would turn them off.
+            // bar stood when the battle was saved, the others as it stands with them.
             if (restored) {
-                const float percentage = TeamHPBar::percentageOf(savedHP, data_->totalBufferHP);
                 bonuses.judgeHPConditions(savedHP, savedPercentage, /*raisingHPOnly=*/true);
+                const float percentage = TeamHPBar::percentageOf(savedHP, data_->totalBufferHP);
                 bonuses.judgeHPConditions(savedHP, truncateToInt(percentage));
             } else {
                 bonuses.judgeHPConditionsAtFullHP();

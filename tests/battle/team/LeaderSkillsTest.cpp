@@ -125,7 +125,7 @@ protected:
         table.set("deep_cut", bonus(kBelow, "0.4", "50", {"1", "2"}));
         table.set("twice_bold", bonus(kAtLeast, "1.5", "40", {"1", "2", "1"}));
         table.set("sharp_edge", bonus(kAtLeast, "2", "50", {"2"}));
-        table.set("wary_guard", bonus(kBelow, "2", "60", {"1"}));
+        table.set("firm_heart", bonus(kAtLeast, "2", "50", {"1"}));
         replaceSkillTable("leaderskill.plist", table);
     }
 
@@ -268,9 +268,6 @@ TEST_F(HPBonuses, AResumedBattleKeepsTheBonusesWhoseConditionsHold) {
         {"steady_heart", "bold_heart", {15000}, 18000, 3},
         // Two thirds of the team's base HP, but a third of the maximum with the lasting bonus.
         {"steady_heart", "bold_heart", {4000}, 12000, 2},
-        // Both judged at 58 per cent of the team's own 6000: the attack bonus holds though 3500
-        // is 29 per cent of the 12000 that the other gives.
-        {"sharp_edge", "wary_guard", {3500}, 12000, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -288,6 +285,24 @@ TEST_F(HPBonuses, AResumedBattleKeepsTheBonusesWhoseConditionsHold) {
         EXPECT_EQ(teammate(3).leaderSkillBufferHPFactor, c.factor);
         EXPECT_EQ(changeHP(c.hps.back()).maximumChanges, 0);
     }
+}
+
+TEST_F(HPBonuses, AResumedBattleJudgesABonusForAttackAsTheBarShowedIt) {
+    // The leader's bonus for HP holds at 5000, judged against the team's own 6000; the helper's
+    // for attack is judged by the bar, at 41 per cent of the 12000 that the other gives.
+    team[0].leaderSkill = "firm_heart";
+    team[5].leaderSkill = "sharp_edge";
+    team[5].isFriend = true;
+    begin();
+    changeHP(5000);
+    ASSERT_EQ(data().totalBufferHP, 12000);
+    ASSERT_EQ(teammate(3).leaderSkillBufferAttackFactor, 1);
+    GameSaveManager::saveGameWithData(&data());
+    resume();
+    EXPECT_EQ(data().totalBufferHP, 12000);
+    EXPECT_EQ(data().getCurrentHP(), 5000);
+    EXPECT_EQ(teammate(3).leaderSkillBufferHPFactor, 2);
+    EXPECT_EQ(teammate(3).leaderSkillBufferAttackFactor, 1);
 }
 
 TEST_F(HPBonuses, AResumedBattleWorksItsMaximumOutAgain) {
