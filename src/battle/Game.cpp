@@ -302,7 +302,8 @@ void Game::onContinue() {
 void Game::continueAction() {
     playMusic(isLastWave() ? kBossMusic : kQuestMusic);
     widgetLayer_->removeLossAnimation();
-    data_->setCurrentHP(data_->totalBufferHP);
+    // Bonuses that a fallen team had, or that a full one lacked, change with the fill itself.
+    leaderBonuses_->fillHP();
     controlPanel_->updateHPBarWithHP(data_->getCurrentHP(), 0, /*force=*/true);
     onOneWholeTurnFinished();
 }

@@ -1,3 +1,4 @@
+#include "battle/board/TeamHPBar.h"
 #include "battle/enemies/EnemyRules.h"
 #include "battle/enemies/Monster.h"
 #include "battle/enemies/PSkillManager.h"
@@ -10,6 +11,7 @@
 #include "screens/quest/LoadQuestAreaScene.h"
 #include "screens/quest/SelectFriend.h"
 #include "shop/GamePlayGemShopScene.h"
+#include "support/SkillTables.h"
 #include "ui/RetryConnectionPopup.h"
 
 namespace emberlyn {
@@ -174,6 +176,58 @@ TEST_F(EndPathsTest, TheLastGemBuysOneContinueAndThenTheStoreIsOffered) {
     EXPECT_EQ(GameSaveManager::getSavedGameData()->playerTotalGemBeforeGameStart, 6);
     shop->delegate->onGamePlayGemShopSceneCloseClicked(shop);
     waitForKey("Ask_Continue");
+}
+
+TEST_F(EndPathsTest, APaidContinueLeavesTheTeamFullAsANewBattleBegins) {
+    using Tables = ReplacedSkillTables;
+    constexpr char kBelow[] = "TeammateLeaderAttributeSkillBufferWithHPConditionSmallerThan";
+    constexpr char kAtLeast[] = "TeammateLeaderAttributeSkillBufferWithHPConditionEqualBiggerThan";
+    Tables tables{dataFolder()};
+    Dictionary table = Tables::packaged("leaderskill.plist");
+    table.set("bold_heart", Tables::leaderBonus(kAtLeast, "1.5", "50"));
+    table.set("high_heart", Tables::leaderBonus(kAtLeast, "2", "80"));
+    table.set("cornered", Tables::leaderBonus(kBelow, "0.9", "50", {"1"}));
+    table.set("last_stand", Tables::leaderBonus(kBelow, "3", "30"));
+    table.set("proud_heart", Tables::leaderBonus(kAtLeast, "0.9", "100", {"1"}));
+    tables.replace("leaderskill.plist", table);
+
+    struct Case {
+        const char* leader;
+        int maximum;  ///< At the start, and again after the continue.
+    };
+    // The bonuses for low HP that a fallen team has go with the fill, and those for high HP come.
+    const Case cases[]{{"", 6000},         {"bold_heart", 9000}, {"high_heart", 12000},
+                       {"cornered", 6000}, {"last_stand", 6000}, {"proud_heart", 5400}};
+    giveGems(static_cast<int>(std::size(cases)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leader);
+        const Ref<GameData> quest = build(askToStart());
+        const Ref<GameData> battle = makeBattle({{.recovery = 50, .leaderSkill = c.leader},
+                                                 {.recovery = 50},
+                                                 {.recovery = 50},
+                                                 {.recovery = 50},
+                                                 {.recovery = 50},
+                                                 {.recovery = 50}},
+                                                {{TestEnemy{}}});
+        battle->areaID = quest->areaID;
+        battle->questID = quest->questID;
+        battle->subQuestID = quest->subQuestID;
+        battle->playerTotalGemBeforeGameStart = quest->playerTotalGemBeforeGameStart;
+        startBattle(battle);
+        EXPECT_EQ(data().totalBufferHP, c.maximum);
+        EXPECT_EQ(data().getCurrentHP(), c.maximum);
+
+        die();
+        pressKey("Continue");
+        waitForKey("CONFIRM_CONTINUE_GAME_PLAY");
+        pressKey("Continue");
+        waitForPlayerTurn();
+        runSeconds(1);
+        EXPECT_EQ(data().totalBufferHP, c.maximum);
+        EXPECT_EQ(data().getCurrentHP(), c.maximum);
+        EXPECT_EQ(find<TeamHPBar>()->getShownPercentage(), 100);
+    }
+    EXPECT_EQ(server().requestCount("ContinueQuest"), std::ssize(cases));
 }
 
 TEST_F(EndPathsTest, AWinThatCannotBeReportedIsKeptUntilThePlayerGivesItUp) {

@@ -64,6 +64,14 @@ void LeaderBonuses::judgeHPConditions(int hp, int percentage, bool raisingHPOnly
     });
 }
 
+void LeaderBonuses::judgeHPConditionsAtFullHP() {
+    judgeHPConditions(maximumHPOfLastingBonuses(), 100);
+}
+
+void LeaderBonuses::fillHP() {
+    change([this] { judgeHPConditionsAtFullHP(); }, /*fillHP=*/true);
+}
+
 int LeaderBonuses::maximumHPOfLastingBonuses() const {
     int maximum = 0;
     for (const auto& teammate : data().teammates) {

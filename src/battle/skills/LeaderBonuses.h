@@ -29,6 +29,12 @@ public:
     /// shows as `percentage`, all against the team as it is now. `raisingHPOnly`: only those whose
     /// bonus raises the maximum HP.
     void judgeHPConditions(int hp, int percentage, bool raisingHPOnly = false);
+    /// Judges, in one step, the HP conditions as a full team meets them: at the maximum of the
+    /// bonuses that last, shown as 100 per cent.
+    void judgeHPConditionsAtFullHP();
+    /// Fills the HP in one step that judges the HP conditions at full HP first, so that the HP
+    /// ends at the maximum that those verdicts give, as at the start of a battle.
+    void fillHP();
     /// The maximum HP with only the bonuses that last the whole battle.
     int maximumHPOfLastingBonuses() const;
 

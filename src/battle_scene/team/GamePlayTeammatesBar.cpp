@@ -107,7 +107,7 @@ void GamePlayTeammatesBar::executeLeaderSkill(bool restored) {
                 const float percentage = TeamHPBar::percentageOf(savedHP, data_->totalBufferHP);
                 bonuses.judgeHPConditions(savedHP, truncateToInt(percentage));
             } else {
-                bonuses.judgeHPConditions(data_->totalBufferHP, 100);
+                bonuses.judgeHPConditionsAtFullHP();
             }
         },
         !restored);

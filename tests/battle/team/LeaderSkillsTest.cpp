@@ -88,13 +88,7 @@ class HPBonuses : public TeamBattleTest {
 protected:
     static Dictionary bonus(const char* subType, const char* factor, const char* condition,
                             Array abilities = {"2", "1"}) {
-        return Dictionary{{"skilltype", "TeammateLeaderAttributeSkill"},
-                          {"skillsubtype", subType},
-                          {"affectedfactor", factor},
-                          {"affectedteammateabilities", std::move(abilities)},
-                          {"affectedteammateattributes", Array{"0"}},
-                          {"hpcondition", condition},
-                          {"comboquantity", condition}};
+        return ReplacedSkillTables::leaderBonus(subType, factor, condition, std::move(abilities));
     }
 
     static constexpr char kBelow[] = "TeammateLeaderAttributeSkillBufferWithHPConditionSmallerThan";
@@ -130,6 +124,8 @@ protected:
         table.set("proud_heart", bonus(kAtLeast, "0.9", "100", {"1"}));
         table.set("deep_cut", bonus(kBelow, "0.4", "50", {"1", "2"}));
         table.set("twice_bold", bonus(kAtLeast, "1.5", "40", {"1", "2", "1"}));
+        table.set("sharp_edge", bonus(kAtLeast, "2", "50", {"2"}));
+        table.set("firm_heart", bonus(kAtLeast, "2", "50", {"1"}));
         replaceSkillTable("leaderskill.plist", table);
     }
 
@@ -289,6 +285,24 @@ TEST_F(HPBonuses, AResumedBattleKeepsTheBonusesWhoseConditionsHold) {
         EXPECT_EQ(teammate(3).leaderSkillBufferHPFactor, c.factor);
         EXPECT_EQ(changeHP(c.hps.back()).maximumChanges, 0);
     }
+}
+
+TEST_F(HPBonuses, AResumedBattleJudgesABonusForAttackAsTheBarShowedIt) {
+    // The leader's bonus for HP holds at 5000, judged against the team's own 6000; the helper's
+    // for attack is judged by the bar, at 41 per cent of the 12000 that the other gives.
+    team[0].leaderSkill = "firm_heart";
+    team[5].leaderSkill = "sharp_edge";
+    team[5].isFriend = true;
+    begin();
+    changeHP(5000);
+    ASSERT_EQ(data().totalBufferHP, 12000);
+    ASSERT_EQ(teammate(3).leaderSkillBufferAttackFactor, 1);
+    GameSaveManager::saveGameWithData(&data());
+    resume();
+    EXPECT_EQ(data().totalBufferHP, 12000);
+    EXPECT_EQ(data().getCurrentHP(), 5000);
+    EXPECT_EQ(teammate(3).leaderSkillBufferHPFactor, 2);
+    EXPECT_EQ(teammate(3).leaderSkillBufferAttackFactor, 1);
 }
 
 TEST_F(HPBonuses, AResumedBattleWorksItsMaximumOutAgain) {

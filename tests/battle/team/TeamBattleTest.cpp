@@ -1,21 +1,11 @@
 #include "battle/team/TeamBattleTest.h"
 
-#include <filesystem>
-
-#include "battle/skills/TeammateSkillData.h"
 #include "battle/team/TeammateActiveSkillActivateEffectLayer.h"
 #include "battle_scene/WidgetLayer.h"
-#include "engine/services/Files.h"
-#include "engine/services/PropertyList.h"
 
 namespace emberlyn {
 
-TeamBattleTest::~TeamBattleTest() {
-    // The tables are kept for the whole process: the next test must find the packaged ones.
-    if (!searchPaths_) return;
-    Files::setSearchPaths(*searchPaths_);
-    TeammateSkillData::sharedInstance().reload();
-}
+TeamBattleTest::~TeamBattleTest() = default;
 
 TestTeammate TeamBattleTest::memberOf(Attribute attribute) {
     constexpr int kKindByAttribute[]{0, 44, 48, 52, 11, 14};
@@ -25,20 +15,11 @@ TestTeammate TeamBattleTest::memberOf(Attribute attribute) {
 }
 
 Dictionary TeamBattleTest::skillTable(const std::string& file) {
-    return PropertyList::readDictionary(file).value();
+    return ReplacedSkillTables::packaged(file);
 }
 
 void TeamBattleTest::replaceSkillTable(const std::string& file, const Dictionary& table) {
-    const std::string folder = dataFolder() + "content/";
-    std::filesystem::create_directories(folder);
-    if (!PropertyList::writeDictionary(folder + file, table)) giveUp("could not write " + file);
-    if (!searchPaths_) {
-        searchPaths_ = Files::searchPaths();
-        std::vector<std::string> paths = *searchPaths_;
-        paths.insert(paths.begin(), folder);
-        Files::setSearchPaths(std::move(paths));
-    }
-    TeammateSkillData::sharedInstance().reload();
+    tables_.replace(file, table);
 }
 
 void TeamBattleTest::begin() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/enemies/MonsterLayer.h"
 #include "battle/skills/TeammateSkillManager.h"
 #include "support/BattleFixture.h"
+#include "support/SkillTables.h"
 
 namespace emberlyn {
 
@@ -52,8 +52,7 @@ protected:
     std::vector<TestWave> waves{TestWave{{Attribute::Light}}};
 
 private:
-    /// Those before the replaced tables' folder was put first, if it was.
-    std::optional<std::vector<std::string>> searchPaths_;
+    ReplacedSkillTables tables_{dataFolder()};
 };
 
 }  // namespace emberlyn
