@@ -1,10 +1,17 @@
 #include "social/FriendDetailPopup.h"
 
 #include "data/MonsterMasterList.h"
+#include "engine/graphics/Font.h"
 #include "social/LeaderButton.h"
 #include "ui/Toolkit.h"
 
 namespace emberlyn {
+namespace {
+
+/// Of the lines that tell the friend points a helped quest earned.
+constexpr float kFriendPointSize = 30;
+
+}  // namespace
 
 Ref<FriendDetailPopup> FriendDetailPopup::createFriendDetailWinQuestPopup(
     BasePopupDelegate* delegate, const std::string& name, int playerLevel, int gameId,
@@ -33,7 +40,7 @@ Ref<FriendDetailPopup> FriendDetailPopup::createFriendDetailWinQuestPopup(
         const char* key = isFriend ? "Your_friend_and_you_will_gain_friendship_points"
                                    : "The_helper_and_you_will_gain_friendship_points";
         const std::string text = formatString(getStringWithKey(key), iToFS(friendPoints));
-        auto line = paragraphLabel(text, 30, {476, 200});
+        auto line = paragraphLabel(text, kFriendPointSize, {476, 200});
         line->setTextColor({255, 255, 0});
         card->addFriendPointLines(line);
     }
@@ -119,12 +126,12 @@ void FriendDetailPopup::addFriendPointLines(const Ref<ShadowLabelTTF>& lines) {
     // Yellow needs a dark ground, and the board is light: the lines stand on a plate like the
     // player's, as tall as they are and a margin above and below.
     constexpr float kMargin = 10;
-    constexpr float kLineHeight = 1.2f * 30;
+    const float lineHeight = Font::lineHeight(kFriendPointSize);
     lines->setPosition(board()->getContentSize().at(0.5, 0.17));
     const auto count = static_cast<float>(lines->textLabel()->getLines().size());
     auto plate = spriteOrBlank("popup_addFriend_box1.png");
     if (plate->getHeight() > 0) {
-        plate->setScaleY((count * kLineHeight + 2 * kMargin) / plate->getHeight());
+        plate->setScaleY((count * lineHeight + 2 * kMargin) / plate->getHeight());
     }
     const Rect area = lines->getBoundingBox();
     placeAt(board(), plate, {area.center().x, area.maxY() + kMargin}, anchor::kTop);
