@@ -15,7 +15,6 @@ namespace emberlyn {
 namespace {
 
 constexpr int kRare = 3;
-constexpr int kSuperRare = 4;
 constexpr int kUltraRare = 5;
 constexpr float kSecondsPerStar = 0.15f;
 
