@@ -7,7 +7,20 @@
 namespace emberlyn {
 namespace {
 
-using TitleScreenTest = AccountScreensTest;
+class TitleScreenTest : public AccountScreensTest {
+protected:
+    /// From the home page, the message list, whose answer names another master list, starts the
+    /// game over; the title waits for a tap, and the download it starts ends at the connection
+    /// error.
+    void fromTheMessagesToTheDownloadsError() {
+        press("btn_mainpage_message.png");
+        waitFor<TapStart>(5);
+        runSeconds(1);
+        EXPECT_FALSE(find<ContentDownloadLayer>());
+        tap({320, 600});
+        waitForText(getStringWithKey("Unable_to_connect_to_server"), 60);
+    }
+};
 
 TEST_F(TitleScreenTest, TheLogoLeadsToTheTermsWhichAreAskedUntilAgreed) {
     Settings::sharedInstance().setString(setting::kTermsAgreedVersion, "older_terms.html");
@@ -154,12 +167,7 @@ TEST_F(TitleScreenTest, AnAnswerThatLaterDisagreesWithTheDownloadIsDownloadedOnc
     // An answer on the home page names a master list that the content answers do not give. It
     // may be new, so the title downloads; the login then contradicts what came down.
     disagreeing = true;
-    press("btn_mainpage_message.png");
-    waitFor<TapStart>(5);
-    runSeconds(1);
-    EXPECT_FALSE(find<ContentDownloadLayer>());
-    tap({320, 600});
-    waitForText(getStringWithKey("Unable_to_connect_to_server"), 60);
+    fromTheMessagesToTheDownloadsError();
     EXPECT_EQ(downloads(), (std::vector{2, 2}));
     screenshot("account_content_mismatch_later");
     runSeconds(10);
@@ -188,12 +196,7 @@ TEST_F(TitleScreenTest, AMessageListThatContradictsTheLoginEndsAtTheErrorEveryTi
     // over and downloads, and what comes down is the list that the login named.
     for (const int round : {1, 2}) {
         SCOPED_TRACE(fmt::format("round {}", round));
-        press("btn_mainpage_message.png");
-        waitFor<TapStart>(5);
-        runSeconds(1);
-        EXPECT_FALSE(find<ContentDownloadLayer>());
-        tap({320, 600});
-        waitForText(getStringWithKey("Unable_to_connect_to_server"), 60);
+        fromTheMessagesToTheDownloadsError();
         runSeconds(10);
         EXPECT_EQ(downloads(), (std::vector{2 * round - 1, 2 * round - 1}));
         EXPECT_EQ(findAll<ContentDownloadLayer>().size(), 1u);

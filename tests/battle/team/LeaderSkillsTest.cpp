@@ -102,6 +102,17 @@ protected:
         team[5].isFriend = !team[5].leaderSkill.empty();
     }
 
+    /// A leader and a helper, each named by its skill.
+    struct Leaders {
+        const char* leader;
+        const char* helper = "";
+    };
+
+    void beginLedBy(const Leaders& leaders) {
+        lead(leaders.leader, leaders.helper);
+        begin();
+    }
+
     void SetUp() override {
         Dictionary table = skillTable("leaderskill.plist");
         table.set("last_stand", bonus(kBelow, "3", "30"));
@@ -149,6 +160,13 @@ protected:
             maximum = data().totalBufferHP;
         }
         return settling;
+    }
+
+    /// However the table is written, a change of HP gives at most one report a frame and moves
+    /// the maximum at most once.
+    static void expectSettled(const Settling& settling) {
+        EXPECT_LE(settling.busiestFrame, 1);
+        EXPECT_LE(settling.maximumChanges, 1);
     }
 
     int reports_ = 0;
@@ -323,19 +341,12 @@ TEST_F(HPBonuses, AResumedBattleWorksItsMaximumOutAgain) {
 }
 
 TEST_F(HPBonuses, BonusesThatMoveTheirOwnPerCentSettle) {
-    struct Case {
-        const char* leader;
-        const char* helper;
-    };
     // Each bonus multiplies every teammate's 1000 HP by 0.9 twice, to 809: on at 48 per cent of
     // 6000, the HP of 2900 shows as 59 per cent of the 4854 it gives, and the bonus stays.
-    for (const Case& c : {Case{"cornered", "cornered"}, {"twice_cornered", ""}}) {
+    for (const Leaders& c : {Leaders{"cornered", "cornered"}, {"twice_cornered"}}) {
         SCOPED_TRACE(testing::Message() << c.leader << " and '" << c.helper << "'");
-        lead(c.leader, c.helper);
-        begin();
-        const Settling settling = changeHP(2900);
-        ASSERT_LE(settling.busiestFrame, 1);
-        EXPECT_LE(settling.maximumChanges, 1);
+        beginLedBy(c);
+        expectSettled(changeHP(2900));
         EXPECT_EQ(data().totalBufferHP, 4854);
         EXPECT_EQ(data().getCurrentHP(), 2900);
 
@@ -348,27 +359,20 @@ TEST_F(HPBonuses, BonusesThatMoveTheirOwnPerCentSettle) {
 }
 
 TEST_F(HPBonuses, AnyPairOfBonusesSettlesAtEachHP) {
-    struct Case {
-        const char* leader;
-        const char* helper;
-    };
-    const Case cases[]{
+    const Leaders cases[]{
         {"cornered", "proud_heart"},    {"twice_cornered", "brave_heart"},
         {"proud_heart", "proud_heart"}, {"low_surge", "wary_shrink"},
         {"deep_cut", "twice_bold"},     {"twice_bold", "last_stand"},
         {"deep_cut", "deep_cut"},       {"twice_steady", "cornered"},
     };
-    for (const Case& c : cases) {
-        lead(c.leader, c.helper);
-        begin();
+    for (const Leaders& c : cases) {
+        beginLedBy(c);
         for (int hp : {2900, 1500, 100, 6000, 4500}) {
             SCOPED_TRACE(testing::Message() << c.leader << " and " << c.helper << " at " << hp);
             // A heal is capped at the maximum of the moment, and after it only a bonus that
             // lowers the maximum below the HP cuts it.
             const int healed = std::min(hp, data().totalBufferHP);
-            const Settling settling = changeHP(hp);
-            ASSERT_LE(settling.busiestFrame, 1);
-            EXPECT_LE(settling.maximumChanges, 1);
+            expectSettled(changeHP(hp));
             EXPECT_EQ(data().getCurrentHP(), std::min(healed, data().totalBufferHP));
             EXPECT_EQ(changeHP(data().getCurrentHP()).maximumChanges, 0);
         }
