@@ -113,6 +113,15 @@ protected:
         begin();
     }
 
+    /// Saves the battle, gives `skill` another bonus in the table, and resumes from the save.
+    void saveAndResumeWith(const char* skill, Dictionary changed) {
+        GameSaveManager::saveGameWithData(&data());
+        Dictionary table = skillTable("leaderskill.plist");
+        table.set(skill, std::move(changed));
+        replaceSkillTable("leaderskill.plist", table);
+        resume();
+    }
+
     void SetUp() override {
         Dictionary table = skillTable("leaderskill.plist");
         table.set("last_stand", bonus(kBelow, "3", "30"));
@@ -328,13 +337,8 @@ TEST_F(HPBonuses, AResumedBattleWorksItsMaximumOutAgain) {
     begin();
     changeHP(3500);
     ASSERT_EQ(data().totalBufferHP, 9000);
-    GameSaveManager::saveGameWithData(&data());
-
     // The bonus that the saved maximum holds now raises the attack alone.
-    Dictionary table = skillTable("leaderskill.plist");
-    table.set("bold_heart", bonus(kAtLeast, "1.5", "50", {"2"}));
-    replaceSkillTable("leaderskill.plist", table);
-    resume();
+    saveAndResumeWith("bold_heart", bonus(kAtLeast, "1.5", "50", {"2"}));
     EXPECT_EQ(data().totalBufferHP, 6000);
     EXPECT_EQ(data().getCurrentHP(), 3500);
     EXPECT_EQ(teammate(3).leaderSkillBufferAttackFactor, 1.5f);
@@ -489,13 +493,8 @@ TEST_F(HPBonuses, AResumedBattleWorksItsRecoveryOutAgain) {
     team[0].leaderSkill = "steady_heal";
     begin();
     ASSERT_EQ(heal(), 600);
-    GameSaveManager::saveGameWithData(&data());
-
     // The bonus that the saved recovery holds now raises the attack instead.
-    Dictionary table = skillTable("leaderskill.plist");
-    table.set("steady_heal", bonus(kLasting, "2", "0", {"2"}));
-    replaceSkillTable("leaderskill.plist", table);
-    resume();
+    saveAndResumeWith("steady_heal", bonus(kLasting, "2", "0", {"2"}));
     EXPECT_EQ(data().totalTeammateBufferRecovery, 300);
     EXPECT_EQ(heal(), 300);
     begin();
