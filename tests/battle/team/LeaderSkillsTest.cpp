@@ -386,10 +386,7 @@ TEST_F(HPBonuses, AnyPairOfBonusesSettlesAtEachHP) {
 TEST_F(HPBonuses, ABonusThatComesAsTheTeamFallsEndsTheBattleOnce) {
     // At 0 HP the bonus below 30 per cent comes and the bar is told of the new maximum.
     team[0].leaderSkill = "last_stand";
-    waves = {{attackerOf(Light)}};
-    waves[0][0].attack = 99999;
-    begin();
-    playRun('F');
+    beginAndTakeAnEndingHit();
     runSeconds(6);
     EXPECT_EQ(data().gameState, GameState::PlayerDead);
     EXPECT_EQ(data().totalBufferHP, 18000);
@@ -559,10 +556,7 @@ TEST_F(LeaderSkills, TheAttributeBarLightsTheRunsOfATurn) {
 
 TEST_F(LeaderSkills, FightingWillLeavesOneHP) {
     team[0].leaderSkill = "unyielding";
-    waves = {{attackerOf(Light)}};
-    waves[0][0].attack = 99999;
-    begin();
-    playRun('F');
+    beginAndTakeAnEndingHit();
     EXPECT_EQ(data().getCurrentHP(), 1);
 }
 

@@ -27,6 +27,13 @@ void TeamBattleTest::begin() {
     runSeconds(0.3);
 }
 
+void TeamBattleTest::beginAndTakeAnEndingHit() {
+    waves = {{attackerOf(Attribute::Light)}};
+    waves[0][0].attack = 99999;
+    begin();
+    playRun('F');
+}
+
 void TeamBattleTest::resume() {
     resumeSavedBattle();
     runSeconds(2);

@@ -33,6 +33,8 @@ protected:
     // Both return at the player's turn.
     void begin();
     void resume();
+    /// Begins against one enemy whose hit ends any team, and plays a turn into that hit.
+    void beginAndTakeAnEndingHit();
 
     /// What each enemy of the wave has lost so far.
     std::vector<int> damageDealt() const;
